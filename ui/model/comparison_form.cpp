@@ -1,0 +1,386 @@
+// The input rules of the comparison window, run on plain state so that the window, the
+// command-line companion and the tests share them.
+#include "ui/model/comparison_form.h"
+
+#include "core/text_reading.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace tarvola {
+namespace {
+
+constexpr const char* kInitialLabelCaptions[kLabelCount] = {
+    "円。",
+    "枚分は、回数券冊(枚)で円、残りが枚で円、合計円。",
+    "往復 0.0回分（片道.0.0回分）の、 0円。",
+    "回数券で節約になるのは、円。",
+    "定期券で節約になるのは、0円。",
+};
+
+constexpr char32_t kBackspace = 8;
+
+int Index(EditId id) {
+  return static_cast<int>(id);
+}
+int Index(SpinId id) {
+  return static_cast<int>(id);
+}
+int Index(LabelId id) {
+  return static_cast<int>(id);
+}
+int Index(ResultCommand id) {
+  return static_cast<int>(id);
+}
+
+// A spin edit holds a valid position when its text is leading blanks, an optional sign and
+// decimal digits, nothing after them, with a value inside the spin's limits.
+bool ReadSpinText(std::string_view text, const SpinState& spin, std::int16_t& position) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return false;
+  int value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return false;
+    value = std::min(value * 10 + (c - '0'), 100000);  // far beyond any 16-bit limit
+  }
+  if (negative) value = -value;
+  if (value < spin.min || value > spin.max) return false;
+  position = static_cast<std::int16_t>(value);
+  return true;
+}
+
+}  // namespace
+
+ComparisonForm::ComparisonForm() {
+  edits_[Index(EditId::LabeledEdit1)] = {"", true, InputColor::Window, 6};
+  edits_[Index(EditId::LabeledEdit2)] = {"10", false, InputColor::ButtonFace, 3};
+  edits_[Index(EditId::LabeledEdit3)] = {"10", false, InputColor::ButtonFace, 3};
+  edits_[Index(EditId::LabeledEdit4)] = {"11", false, InputColor::ButtonFace, 3};
+  edits_[Index(EditId::LabeledEdit5)] = {"", false, InputColor::ButtonFace, 7};
+  edits_[Index(EditId::LabeledEdit6)] = {"", false, InputColor::ButtonFace, 5};
+
+  spins_[Index(SpinId::UpDown2)] = {10, 1, 180, false, EditId::LabeledEdit2};
+  spins_[Index(SpinId::UpDown3)] = {10, 1, 100, false, EditId::LabeledEdit3};
+  spins_[Index(SpinId::UpDown4)] = {11, 1, 100, false, EditId::LabeledEdit4};
+
+  tripKind_ = {1, kTripKindItems[1], false, InputColor::ButtonFace};
+  radio1_ = {true, false};
+  radio2_ = {false, false};
+  for (int i = 0; i < kLabelCount; ++i) labels_[i] = {kInitialLabelCaptions[i], false};
+  button1_ = {kCloseCaption, false};
+}
+
+bool ComparisonForm::LabeledEdit1KeyPress(char32_t typed) {
+  return (typed >= U'0' && typed <= U'9') || typed == kBackspace;
+}
+
+void ComparisonForm::SetEditText(EditId edit, std::string_view text) {
+  EditState& state = MutableEdit(edit);
+  if (state.text == text) return;
+  state.text = text;
+  RunChangeRule(edit);
+}
+
+void ComparisonForm::StepSpin(SpinId spin, int delta) {
+  const std::int16_t current = SpinPosition(spin);
+  const SpinState& state = Spin(spin);
+  const std::int64_t stepped =
+      std::clamp<std::int64_t>(std::int64_t{current} + delta, state.min, state.max);
+  SetSpinPosition(spin, static_cast<int>(stepped));
+}
+
+void ComparisonForm::SetSpinPosition(SpinId spin, int position) {
+  const std::int16_t current = SpinPosition(spin);
+  SpinState& state = MutableSpin(spin);
+  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(position));
+  const std::int16_t clamped = std::clamp(wrapped, state.min, state.max);
+  if (clamped == current) return;
+  state.position = clamped;
+  SetEditText(state.edit, std::to_string(clamped));
+}
+
+void ComparisonForm::PickTripKind(int index) {
+  if (index < 0 || index > 1 || index == tripKind_.itemIndex) return;
+  tripKind_.itemIndex = index;
+  tripKind_.text = kTripKindItems[index];
+  ComboBox1Change();
+}
+
+void ComparisonForm::EditTripKindText(std::string_view text, bool characterTyped) {
+  tripKind_.itemIndex = -1;
+  tripKind_.text = text;
+  if (characterTyped && !text.empty()) {
+    for (int i = 0; i < 2; ++i) {
+      if (std::string_view(kTripKindItems[i]).starts_with(text)) {
+        tripKind_.itemIndex = i;
+        tripKind_.text = kTripKindItems[i];
+        break;
+      }
+    }
+  }
+  ComboBox1Change();
+}
+
+void ComparisonForm::SetTripKindIndex(int index) {
+  if (index == 0 || index == 1) {
+    tripKind_.itemIndex = index;
+    tripKind_.text = kTripKindItems[index];
+  } else {
+    tripKind_.itemIndex = -1;
+    tripKind_.text.clear();
+  }
+}
+
+void ComparisonForm::CheckRadioButton1() {
+  if (radio1_.checked) return;
+  radio1_.checked = true;
+  radio2_.checked = false;
+  RadioButton1Click();
+}
+
+void ComparisonForm::CheckRadioButton2() {
+  if (radio2_.checked) return;
+  radio2_.checked = true;
+  radio1_.checked = false;
+  RadioButton2Click();
+}
+
+void ComparisonForm::Clear1Click() {
+  SetEditText(EditId::LabeledEdit1, "");
+  effects_.push_back(FormEffect::FocusLabeledEdit1);
+  SetEditText(EditId::LabeledEdit2, "10");
+  effects_.push_back(FormEffect::ResetWindowCaption);
+}
+
+void ComparisonForm::LabeledEdit1Change() {
+  EditState& edit2 = MutableEdit(EditId::LabeledEdit2);
+  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
+  EditState& edit4 = MutableEdit(EditId::LabeledEdit4);
+  EditState& edit5 = MutableEdit(EditId::LabeledEdit5);
+  EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
+  SpinState& spin2 = MutableSpin(SpinId::UpDown2);
+  SpinState& spin3 = MutableSpin(SpinId::UpDown3);
+  SpinState& spin4 = MutableSpin(SpinId::UpDown4);
+  const auto setLabels = [this](std::initializer_list<LabelId> ids, bool enabled) {
+    for (LabelId id : ids) labels_[Index(id)].enabled = enabled;
+  };
+  const auto enableInput = [](auto& input, bool enabled) {
+    input.enabled = enabled;
+    input.color = enabled ? InputColor::White : InputColor::ButtonFace;
+  };
+
+  if (TextToInteger(Edit(EditId::LabeledEdit1).text) != 0) {
+    enableInput(tripKind_, true);
+    enableInput(edit2, true);
+    spin2.enabled = true;
+    setLabels({LabelId::Label1}, true);
+    radio1_.enabled = true;
+    radio2_.enabled = true;
+    const bool faresMode = radio1_.checked;
+    enableInput(edit3, faresMode);
+    spin3.enabled = faresMode;
+    enableInput(edit6, !faresMode);
+    enableInput(edit4, true);
+    spin4.enabled = true;
+    setLabels({LabelId::Label2, LabelId::Label4}, true);
+    enableInput(edit5, true);
+    setLabels({LabelId::Label3, LabelId::Label5}, true);
+    commands_[Index(ResultCommand::Clear1)] = true;
+  } else {
+    enableInput(tripKind_, false);
+    enableInput(edit2, false);
+    spin2.enabled = false;
+    setLabels({LabelId::Label1}, false);
+    CheckRadioButton1();
+    radio1_.enabled = false;
+    enableInput(edit3, false);
+    spin3.enabled = false;
+    enableInput(edit4, false);
+    spin4.enabled = false;
+    radio2_.enabled = false;
+    SetEditText(EditId::LabeledEdit6, "");
+    enableInput(edit6, false);
+    setLabels({LabelId::Label2, LabelId::Label4}, false);
+    SetEditText(EditId::LabeledEdit5, "");
+    enableInput(edit5, false);
+    setLabels({LabelId::Label3, LabelId::Label5}, false);
+    commands_[Index(ResultCommand::Clear1)] = false;
+  }
+  Recalculate();
+}
+
+void ComparisonForm::ComboBox1Change() {
+  // Keep the number of one-way rides of the last calculation.
+  const std::int32_t rides = calculation_.rideCount;
+  SetSpinPosition(SpinId::UpDown2, tripKind_.itemIndex == 0 ? rides : rides / 2);
+  effects_.push_back(FormEffect::FocusLabeledEdit2);
+  Recalculate();
+}
+
+void ComparisonForm::LabeledEdit2Change() {
+  effects_.push_back(FormEffect::CaretToEndLabeledEdit2);
+  Recalculate();
+}
+
+void ComparisonForm::RadioButton1Click() {
+  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
+  edit3.enabled = true;
+  edit3.color = InputColor::White;
+  MutableSpin(SpinId::UpDown3).enabled = true;
+  EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
+  edit6.enabled = false;
+  edit6.color = InputColor::ButtonFace;
+  Recalculate();
+}
+
+void ComparisonForm::RadioButton2Click() {
+  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
+  edit3.enabled = false;
+  edit3.color = InputColor::ButtonFace;
+  MutableSpin(SpinId::UpDown3).enabled = false;
+  EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
+  edit6.enabled = true;
+  edit6.color = InputColor::White;
+  if (TextToInteger(edit6.text) == 0) {
+    // The book price the fares mode implied, exact even where it exceeds 32 bits.
+    const std::int64_t proposal =
+        std::int64_t{SpinPosition(SpinId::UpDown3)} * calculation_.fareYen;
+    SetEditText(EditId::LabeledEdit6, std::to_string(proposal));
+  }
+  Recalculate();
+}
+
+void ComparisonForm::LabeledEdit3Change() {
+  const std::int16_t ticketsPerBook = SpinPosition(SpinId::UpDown4);
+  if (SpinPosition(SpinId::UpDown3) >= ticketsPerBook) {
+    SetSpinPosition(SpinId::UpDown3, ticketsPerBook);
+  }
+  Recalculate();
+}
+
+void ComparisonForm::LabeledEdit4Change() {
+  if (radio1_.checked) {
+    const std::int16_t faresPerBook = SpinPosition(SpinId::UpDown3);
+    if (SpinPosition(SpinId::UpDown4) <= faresPerBook) {
+      SetSpinPosition(SpinId::UpDown4, faresPerBook);
+    }
+  }
+  Recalculate();
+}
+
+void ComparisonForm::LabeledEdit5Change() {
+  constexpr ResultCommand kMainMenu[] = {
+      ResultCommand::Copy1,   ResultCommand::TXT1,  ResultCommand::Mail1, ResultCommand::CSV1,
+      ResultCommand::SaveAs1, ResultCommand::Save3, ResultCommand::Clear0};
+  constexpr ResultCommand kContextMenu[] = {
+      ResultCommand::Copy2,    ResultCommand::TXT2,  ResultCommand::Mail2, ResultCommand::CSV2,
+      ResultCommand::SaveAs1p, ResultCommand::Save4, ResultCommand::Clear1};
+  const auto setCommands = [this](const auto& commands, bool enabled) {
+    for (ResultCommand command : commands) commands_[Index(command)] = enabled;
+  };
+
+  if (!Edit(EditId::LabeledEdit5).text.empty()) {
+    effects_.push_back(FormEffect::CaretToEndLabeledEdit5);
+    setCommands(kMainMenu, true);
+    setCommands(kContextMenu, true);
+  } else {
+    setCommands(kMainMenu, false);
+    button1_ = {kCloseCaption, false};
+    setCommands(kContextMenu, false);
+  }
+  Recalculate();
+}
+
+const EditState& ComparisonForm::Edit(EditId edit) const {
+  return edits_[Index(edit)];
+}
+
+const SpinState& ComparisonForm::Spin(SpinId spin) const {
+  return spins_[Index(spin)];
+}
+
+std::int16_t ComparisonForm::SpinPosition(SpinId spin) {
+  SpinState& state = MutableSpin(spin);
+  std::int16_t position = 0;
+  if (ReadSpinText(Edit(state.edit).text, state, position)) state.position = position;
+  return state.position;
+}
+
+const LabelState& ComparisonForm::Label(LabelId label) const {
+  return labels_[Index(label)];
+}
+
+bool ComparisonForm::CommandEnabled(ResultCommand command) const {
+  return commands_[Index(command)];
+}
+
+ComparisonInputs ComparisonForm::CurrentInputs() {
+  ComparisonInputs inputs;
+  inputs.fareText = Edit(EditId::LabeledEdit1).text;
+  inputs.tripKindIndex = tripKind_.itemIndex;
+  inputs.tripCount = SpinPosition(SpinId::UpDown2);
+  inputs.faresMode = radio1_.checked;
+  inputs.faresPerBook = SpinPosition(SpinId::UpDown3);
+  inputs.ticketsPerBook = SpinPosition(SpinId::UpDown4);
+  inputs.bookPriceText = Edit(EditId::LabeledEdit6).text;
+  inputs.passPriceText = Edit(EditId::LabeledEdit5).text;
+  return inputs;
+}
+
+std::vector<FormEffect> ComparisonForm::TakeEffects() {
+  std::vector<FormEffect> taken;
+  taken.swap(effects_);
+  return taken;
+}
+
+EditState& ComparisonForm::MutableEdit(EditId edit) {
+  return edits_[Index(edit)];
+}
+
+SpinState& ComparisonForm::MutableSpin(SpinId spin) {
+  return spins_[Index(spin)];
+}
+
+void ComparisonForm::RunChangeRule(EditId edit) {
+  switch (edit) {
+    case EditId::LabeledEdit1:
+      LabeledEdit1Change();
+      break;
+    case EditId::LabeledEdit2:
+      LabeledEdit2Change();
+      break;
+    case EditId::LabeledEdit3:
+    case EditId::LabeledEdit6:
+      LabeledEdit3Change();
+      break;
+    case EditId::LabeledEdit4:
+      LabeledEdit4Change();
+      break;
+    case EditId::LabeledEdit5:
+      LabeledEdit5Change();
+      break;
+  }
+}
+
+void ComparisonForm::Recalculate() {
+  calculation_ = CalcCouponTickets(CurrentInputs());
+  labels_[Index(LabelId::Label1)].caption = calculation_.label1;
+  labels_[Index(LabelId::Label2)].caption = calculation_.label2;
+  labels_[Index(LabelId::Label4)].caption = calculation_.label4;
+  labels_[Index(LabelId::Label3)].caption = calculation_.label3;
+  labels_[Index(LabelId::Label5)].caption = calculation_.label5;
+  if (calculation_.hasVerdict) {
+    button1_.bold = true;
+    button1_.caption = calculation_.verdict;
+  }
+}
+
+}  // namespace tarvola

@@ -1,0 +1,201 @@
+// The input model of the main window: control states, input rules and result commands, no Qt.
+//
+// ComparisonForm holds what every control of the comparison shows and runs the rules of the inputs
+// with the event semantics of the controls they came from:
+//   - an edit's change rule runs whenever its text really changes (typing, pasting, a spin writing
+//     its position, the program assigning a text), nested inside whatever changed it;
+//   - a spin keeps a 16-bit position inside its limits, steps without wrapping and writes every
+//     new position into its edit; reading it takes the edit's text only when that is a whole
+//     number inside the limits;
+//   - a radio button that becomes checked runs its click rule and unchecks the other silently;
+//   - the trip-kind box runs its rule when the user picks or edits; the program setting its
+//     index runs nothing.
+// Every rule ends with the recalculation of the comparison. Focus requests and caret placement
+// are recorded as effects for the view to carry out.
+#pragma once
+
+#include "core/comparison.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvola {
+
+enum class EditId {
+  LabeledEdit1,
+  LabeledEdit2,
+  LabeledEdit3,
+  LabeledEdit4,
+  LabeledEdit5,
+  LabeledEdit6
+};
+inline constexpr int kEditCount = 6;
+
+enum class SpinId { UpDown2, UpDown3, UpDown4 };
+inline constexpr int kSpinCount = 3;
+
+enum class LabelId { Label1, Label2, Label3, Label4, Label5 };
+inline constexpr int kLabelCount = 5;
+
+// The fourteen menu items that the rules switch together.
+enum class ResultCommand {
+  Copy1,
+  TXT1,
+  Mail1,
+  CSV1,
+  SaveAs1,
+  Save3,
+  Clear0,
+  Copy2,
+  TXT2,
+  Mail2,
+  CSV2,
+  SaveAs1p,
+  Save4,
+  Clear1,
+};
+inline constexpr int kResultCommandCount = 14;
+
+// Background colour of an input: the window colour (never changed), white when a rule enables
+// it, the button face when a rule disables it.
+enum class InputColor { Window, White, ButtonFace };
+
+struct EditState {
+  std::string text;
+  bool enabled = false;
+  InputColor color = InputColor::ButtonFace;
+  int maxLength = 0;  // limits typing only; text set by the program may be longer
+};
+
+struct SpinState {
+  std::int16_t position = 1;
+  std::int16_t min = 1;
+  std::int16_t max = 100;
+  bool enabled = false;
+  EditId edit = EditId::LabeledEdit2;  // the edit the spin writes into
+};
+
+struct TripKindState {
+  std::int32_t itemIndex = 1;  // 0 "片道", 1 "往復", -1 nothing selected
+  std::string text = "往復";
+  bool enabled = false;
+  InputColor color = InputColor::ButtonFace;
+};
+
+struct RadioState {
+  bool checked = false;
+  bool enabled = false;
+};
+
+struct LabelState {
+  std::string caption;
+  bool enabled = false;
+};
+
+struct CloseButtonState {
+  std::string caption;
+  bool bold = false;
+};
+
+// Something the view must do after a rule ran.
+enum class FormEffect {
+  FocusLabeledEdit1,
+  FocusLabeledEdit2,
+  CaretToEndLabeledEdit2,  // caret after the last character, nothing selected
+  CaretToEndLabeledEdit5,
+  ResetWindowCaption,  // the caption becomes the application title alone
+};
+
+class ComparisonForm {
+ public:
+  static constexpr const char* kTripKindItems[2] = {"片道", "往復"};
+  static constexpr const char* kCloseCaption = "閉じる(&C)";
+
+  ComparisonForm();
+
+  // --- What the user or the program does ---
+
+  // The key filter of the three money boxes: true when a typed character may reach the edit
+  // (the digits 0 to 9 and Backspace only).
+  static bool LabeledEdit1KeyPress(char32_t typed);
+
+  // Assigns an edit's text; runs its change rule when the text differs. For the three spin
+  // edits the spin takes the text at its next reading.
+  void SetEditText(EditId edit, std::string_view text);
+
+  // The spin's arrows or the Up/Down keys in its edit: steps the position by delta, stopping at
+  // the limits, and writes it into the edit.
+  void StepSpin(SpinId spin, int delta);
+
+  // The program setting a spin's position: taken by its low 16 bits, clamped to the limits and,
+  // when that differs from the position as read, written into the edit.
+  void SetSpinPosition(SpinId spin, int position);
+
+  // The user picks an item from the trip-kind list.
+  void PickTripKind(int index);
+
+  // The user edited the trip-kind text. When a typed character made it the beginning of an
+  // item, the text completes to that item and selects it; any other edit selects nothing.
+  void EditTripKindText(std::string_view text, bool characterTyped);
+
+  // The program sets the selected trip kind without running any rule (-1 for none).
+  void SetTripKindIndex(int index);
+
+  // A radio button becoming checked, by a click or by the program; nothing when already checked.
+  void CheckRadioButton1();
+  void CheckRadioButton2();
+
+  // The clear command of both menus.
+  void Clear1Click();
+
+  // --- The rules, under the names the controls know them by ---
+  void LabeledEdit1Change();
+  void ComboBox1Change();
+  void LabeledEdit2Change();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void LabeledEdit3Change();  // also the change rule of LabeledEdit6
+  void LabeledEdit4Change();
+  void LabeledEdit5Change();
+
+  // --- What the controls show ---
+  const EditState& Edit(EditId edit) const;
+  const SpinState& Spin(SpinId spin) const;
+  // The spin's position as a reading takes it: the edit's text when valid, else the last one.
+  std::int16_t SpinPosition(SpinId spin);
+  const TripKindState& TripKind() const { return tripKind_; }
+  const RadioState& RadioButton1() const { return radio1_; }
+  const RadioState& RadioButton2() const { return radio2_; }
+  const LabelState& Label(LabelId label) const;
+  const CloseButtonState& Button1() const { return button1_; }
+  bool CommandEnabled(ResultCommand command) const;
+
+  // The inputs as the next calculation would read them, and the figures of the last one.
+  ComparisonInputs CurrentInputs();
+  const ComparisonResult& LastCalculation() const { return calculation_; }
+
+  // Effects recorded since the last call, in order.
+  std::vector<FormEffect> TakeEffects();
+
+ private:
+  EditState& MutableEdit(EditId edit);
+  SpinState& MutableSpin(SpinId spin);
+  void RunChangeRule(EditId edit);
+  void Recalculate();
+
+  std::array<EditState, kEditCount> edits_;
+  std::array<SpinState, kSpinCount> spins_;
+  TripKindState tripKind_;
+  RadioState radio1_;
+  RadioState radio2_;
+  std::array<LabelState, kLabelCount> labels_;
+  CloseButtonState button1_;
+  std::array<bool, kResultCommandCount> commands_{};
+  ComparisonResult calculation_;
+  std::vector<FormEffect> effects_;
+};
+
+}  // namespace tarvola
