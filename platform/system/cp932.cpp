@@ -1,0 +1,193 @@
+// CP932 conversion through the C library's iconv ("CP932" matches the Windows table on every
+// double-byte code). One converter per direction and thread is opened on first use and kept.
+#include "platform/system/cp932.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+
+namespace tarvola {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+
+class IconvConverter {
+ public:
+  IconvConverter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+  ~IconvConverter() {
+    if (IsOpen()) iconv_close(handle_);
+  }
+  IconvConverter(const IconvConverter&) = delete;
+  IconvConverter& operator=(const IconvConverter&) = delete;
+
+  bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts `input`; at each byte iconv cannot take, `replace(rest, out)` appends a replacement
+  // to `out` and returns how many bytes of `rest` it stands for (at least one). No input byte
+  // gives more than `maxBytesPerInputByte` output bytes, so the buffer is sized once.
+  template <typename Replace>
+  std::string Convert(std::string_view input, std::size_t maxBytesPerInputByte,
+                      Replace replace) const {
+    std::string out;
+    out.resize(input.size() * maxBytesPerInputByte + 16);
+    std::size_t written = 0;
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    std::size_t consumed = 0;
+    while (consumed < input.size()) {
+      char* inPointer = const_cast<char*>(input.data() + consumed);
+      std::size_t inLeft = input.size() - consumed;
+      char* outPointer = out.data() + written;
+      std::size_t outLeft = out.size() - written;
+      const std::size_t result = iconv(handle_, &inPointer, &inLeft, &outPointer, &outLeft);
+      const int error = errno;
+      consumed = input.size() - inLeft;
+      written = out.size() - outLeft;
+      if (result != static_cast<std::size_t>(-1)) break;
+      if (error == E2BIG) {
+        out.resize(out.size() * 2);
+        continue;
+      }
+      // EILSEQ or EINVAL: a byte sequence that cannot be converted here.
+      out.resize(written);
+      consumed += replace(input.substr(consumed), out);
+      written = out.size();
+      out.resize(written + (input.size() - consumed) * maxBytesPerInputByte + 16);
+      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(written);
+    return out;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// One UTF-8 character: its code point and length, or `valid == false` for a malformed byte.
+struct Utf8Character {
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+
+Utf8Character DecodeUtf8Character(std::string_view text) {
+  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byteAt(0);
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+  char32_t smallest = 0;
+  if (first < 0x80) return {first, 1, true};
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2, codePoint = first & 0x1F, smallest = 0x80;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3, codePoint = first & 0x0F, smallest = 0x800;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, codePoint = first & 0x07, smallest = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byteAt(i) & 0xC0) != 0x80) return {};
+    codePoint = (codePoint << 6) | (byteAt(i) & 0x3F);
+  }
+  if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    return {};
+  return {codePoint, length, true};
+}
+
+// The JIS-style code points that Windows writes as the CP932 character they look like.
+std::string_view BestFitCp932(char32_t codePoint) {
+  switch (codePoint) {
+    case 0x301C:
+      return "\x81\x60";  // WAVE DASH -> FULLWIDTH TILDE
+    case 0x2016:
+      return "\x81\x61";  // DOUBLE VERTICAL LINE -> PARALLEL TO
+    case 0x2212:
+      return "\x81\x7C";  // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS
+    case 0x00A2:
+      return "\x81\x91";  // CENT SIGN -> FULLWIDTH CENT SIGN
+    case 0x00A3:
+      return "\x81\x92";  // POUND SIGN -> FULLWIDTH POUND SIGN
+    case 0x00AC:
+      return "\x81\xCA";  // NOT SIGN -> FULLWIDTH NOT SIGN
+    default:
+      return {};
+  }
+}
+
+std::size_t AppendCp932Replacement(std::string_view rest, std::string& out) {
+  const Utf8Character character = DecodeUtf8Character(rest);
+  if (!character.valid) {
+    out += '?';
+    return 1;
+  }
+  const std::string_view bestFit = BestFitCp932(character.codePoint);
+  if (!bestFit.empty()) {
+    out += bestFit;
+  } else {
+    out += character.codePoint > 0xFFFF ? "??" : "?";
+  }
+  return character.length;
+}
+
+std::size_t AppendUtf8Replacement(std::string_view rest, std::string& out) {
+  out += kReplacementCharacter;
+  const auto first = static_cast<unsigned char>(rest[0]);
+  if (IsCp932LeadByte(first) && rest.size() >= 2) {
+    const auto second = static_cast<unsigned char>(rest[1]);
+    const bool isTrailByte =
+        (second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC);
+    if (isTrailByte) return 2;  // an unassigned double-byte code counts as one character
+  }
+  return 1;
+}
+
+const IconvConverter& Utf8ToCp932Converter() {
+  thread_local const IconvConverter converter("CP932", "UTF-8");
+  return converter;
+}
+
+const IconvConverter& Cp932ToUtf8Converter() {
+  thread_local const IconvConverter converter("UTF-8", "CP932");
+  return converter;
+}
+
+// Without a CP932 converter in the C library only ASCII survives; everything else is replaced.
+template <typename Replace>
+std::string ConvertAsciiOnly(std::string_view input, Replace replace) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < input.size()) {
+    if (static_cast<unsigned char>(input[i]) < 0x80) {
+      out += input[i++];
+    } else {
+      i += replace(input.substr(i), out);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  const IconvConverter& converter = Utf8ToCp932Converter();
+  if (!converter.IsOpen()) return ConvertAsciiOnly(utf8, AppendCp932Replacement);
+  return converter.Convert(utf8, 1, AppendCp932Replacement);
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  if (IsAscii(cp932)) return std::string(cp932);
+  const IconvConverter& converter = Cp932ToUtf8Converter();
+  if (!converter.IsOpen()) return ConvertAsciiOnly(cp932, AppendUtf8Replacement);
+  return converter.Convert(cp932, 3, AppendUtf8Replacement);
+}
+
+}  // namespace tarvola

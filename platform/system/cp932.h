@@ -1,0 +1,26 @@
+// Conversion between the program's UTF-8 text and the CP932 (Windows Shift-JIS) bytes of its files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvola {
+
+// UTF-8 to CP932 with the Windows code page table. A character CP932 cannot hold becomes "?"
+// (one per UTF-16 unit, so a character beyond U+FFFF becomes "??"), except the six JIS-style
+// code points that Windows fits to their CP932 look-alikes: U+301C "〜" -> 0x8160,
+// U+2016 "‖" -> 0x8161, U+2212 "−" -> 0x817C, U+00A2 "¢" -> 0x8191, U+00A3 "£" -> 0x8192,
+// U+00AC "¬" -> 0x81CA. Each byte of malformed UTF-8 becomes "?".
+std::string Utf8ToCp932(std::string_view utf8);
+
+// CP932 to UTF-8. Bytes that are not valid CP932 never stop the conversion: a lead byte with a
+// trail byte that together name no character, a lead byte without a trail byte, and the single
+// bytes 0x80, 0xA0 and 0xFD to 0xFF each become U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// True for the first byte of a CP932 double-byte character (0x81 to 0x9F and 0xE0 to 0xFC).
+constexpr bool IsCp932LeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+}  // namespace tarvola

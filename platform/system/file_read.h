@@ -1,0 +1,21 @@
+// Reading a whole file into memory, safely for whatever the path names.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tarvola {
+
+struct FileReadResult {
+  enum class Status { kRead, kMissing, kFailed };
+  Status status = Status::kMissing;
+  std::string bytes;  // the whole file for kRead
+  std::string error;  // for kFailed: what went wrong, with the system's description
+};
+
+// Reads the regular file at `path` (UTF-8) whole. A path that does not exist gives kMissing.
+// A folder, a device, a pipe or a socket gives kFailed without being waited on, and so does a
+// file of more than `maxBytes` bytes.
+FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+}  // namespace tarvola

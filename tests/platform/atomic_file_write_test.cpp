@@ -1,0 +1,152 @@
+// Whole-file replacement: the new bytes and permissions on success, the old file untouched on
+// every failure, and read-only files refused.
+#include "platform/system/atomic_file_write.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/platform/temporary_folder.h"
+
+namespace tarvola {
+namespace {
+
+constexpr const char* kOldBytes = "[DATA]\r\nold=1\r\n";
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+TEST(AtomicFileWriteTest, CreatesANewFileWithTheUsualPermissions) {
+  TemporaryFolder folder;
+  const mode_t previousMask = umask(022);
+  const FileWriteResult result = WriteFileAtomically(folder.Path("new.dat"), "abc\r\n");
+  umask(previousMask);
+
+  ASSERT_TRUE(result.ok()) << result.message;
+  EXPECT_EQ(ReadBytes(folder.Path("new.dat")), "abc\r\n");
+  EXPECT_EQ(ModeOf(folder.Path("new.dat")), 0644u);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"new.dat"});
+}
+
+TEST(AtomicFileWriteTest, ReplacesAFileKeepingItsPermissions) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("settings.ini");
+  WriteBytes(path, kOldBytes);
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+
+  const FileWriteResult result = WriteFileAtomically(path, "new");
+
+  ASSERT_TRUE(result.ok()) << result.message;
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(AtomicFileWriteTest, ReplacesTheFileALinkNames) {
+  TemporaryFolder folder;
+  WriteBytes(folder.Path("real.ini"), kOldBytes);
+  std::filesystem::create_symlink("real.ini", folder.Path("link.ini"));
+
+  ASSERT_TRUE(WriteFileAtomically(folder.Path("link.ini"), "new").ok());
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
+  EXPECT_EQ(ReadBytes(folder.Path("real.ini")), "new");
+}
+
+TEST(AtomicFileWriteTest, LeavesTheOldFileWhenAStepFails) {
+  const FileWriteStep steps[] = {FileWriteStep::kCreateTemporary, FileWriteStep::kWrite,
+                                 FileWriteStep::kFlush, FileWriteStep::kRename};
+  for (const FileWriteStep step : steps) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("data.dat");
+    WriteBytes(path, kOldBytes);
+
+    FileWriteResult result;
+    {
+      const ScopedFileWriteFault fault(step, std::errc::no_space_on_device);
+      result = WriteFileAtomically(path, std::string(100000, 'x'));
+    }
+
+    const int stepNumber = static_cast<int>(step);
+    EXPECT_EQ(result.error, std::errc::no_space_on_device) << stepNumber;
+    EXPECT_NE(result.message.find(std::make_error_code(std::errc::no_space_on_device).message()),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(ReadBytes(path), kOldBytes) << stepNumber;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"}) << stepNumber;
+  }
+}
+
+// A real failure half-way: a child process whose files may not grow past 1000 bytes.
+TEST(AtomicFileWriteTest, LeavesTheOldFileWhenTheDiskRefusesMidWrite) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("data.dat");
+  WriteBytes(path, kOldBytes);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const FileWriteResult result = WriteFileAtomically(path, std::string(100000, 'x'));
+    _exit(result.error == std::errc::file_too_large ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed with EFBIG";
+  EXPECT_EQ(ReadBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
+}
+
+TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("read-only.ini");
+  WriteBytes(path, kOldBytes);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+
+  const FileWriteResult result = WriteFileAtomically(path, "new");
+
+  EXPECT_EQ(result.error, std::errc::permission_denied);
+  EXPECT_NE(result.message.find("read-only"), std::string::npos) << result.message;
+  EXPECT_EQ(ReadBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"read-only.ini"});
+}
+
+TEST(AtomicFileWriteTest, RefusesAFileThisUserMayNotWrite) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file whose mode has a write bit";
+  TemporaryFolder folder;
+  const std::string path = folder.Path("others.ini");
+  WriteBytes(path, kOldBytes);
+  ASSERT_EQ(chmod(path.c_str(), 0466), 0);  // writable for group and others, not the owner
+
+  const FileWriteResult result = WriteFileAtomically(path, "new");
+
+  EXPECT_EQ(result.error, std::errc::permission_denied);
+  EXPECT_EQ(ReadBytes(path), kOldBytes);
+}
+
+TEST(AtomicFileWriteTest, RefusesFoldersAndMissingFolders) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path("sub"));
+
+  EXPECT_EQ(WriteFileAtomically(folder.Path("sub"), "x").error, std::errc::is_a_directory);
+  EXPECT_EQ(WriteFileAtomically(folder.Path("none/file.ini"), "x").error,
+            std::errc::no_such_file_or_directory);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"sub"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path("sub")));
+}
+
+}  // namespace
+}  // namespace tarvola

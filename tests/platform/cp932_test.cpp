@@ -1,0 +1,116 @@
+// CP932 conversion against the Windows code page table, and what happens to text it cannot hold.
+#include "platform/system/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarvola {
+namespace {
+
+struct Cp932Case {
+  const char* utf8;
+  const char* cp932;
+};
+
+// Texts the program writes, with their exact bytes in the Windows table.
+constexpr Cp932Case kRoundTrips[] = {
+    {"円", "\x89\x7E"},
+    {"回数券", "\x89\xF1\x90\x94\x8C\x94"},
+    {"～", "\x81\x60"},                  // U+FF5E FULLWIDTH TILDE
+    {"－", "\x81\x7C"},                  // U+FF0D FULLWIDTH HYPHEN-MINUS
+    {"＼", "\x81\x5F"},                  // U+FF3C FULLWIDTH REVERSE SOLIDUS
+    {"C:\\Tools\\~1", "C:\\Tools\\~1"},  // 0x5C stays a backslash, 0x7E a tilde
+    {"片道料金", "\x95\xD0\x93\xB9\x97\xBF\x8B\xE0"},
+    {"行程区分", "\x8D\x73\x92\xF6\x8B\xE6\x95\xAA"},
+    {"回数券区分", "\x89\xF1\x90\x94\x8C\x94\x8B\xE6\x95\xAA"},
+    {"回数券金額換算", "\x89\xF1\x90\x94\x8C\x94\x8B\xE0\x8A\x7A\x8A\xB7\x8E\x5A"},
+    {"回数券枚数換算", "\x89\xF1\x90\x94\x8C\x94\x96\x87\x90\x94\x8A\xB7\x8E\x5A"},
+    {"定期券金額", "\x92\xE8\x8A\xFA\x8C\x94\x8B\xE0\x8A\x7A"},
+    {"ファイル名", "\x83\x74\x83\x40\x83\x43\x83\x8B\x96\xBC"},
+    {"状態保存", "\x8F\xF3\x91\xD4\x95\xDB\x91\xB6"},
+    {"フォルダ", "\x83\x74\x83\x48\x83\x8B\x83\x5F"},
+    {"ソ表", "\x83\x5C\x95\x5C"},  // trail bytes 0x5C
+    {"ｶﾅ", "\xB6\xC5"},            // half-width katakana are single bytes
+    {"①", "\x87\x40"},
+    {"ⅰ", "\xFA\x40"},  // the IBM extension code, as Windows writes it
+};
+
+TEST(Cp932Test, ConvertsBothWaysWithTheWindowsTable) {
+  for (const Cp932Case& entry : kRoundTrips) {
+    EXPECT_EQ(Utf8ToCp932(entry.utf8), entry.cp932) << entry.utf8;
+    EXPECT_EQ(Cp932ToUtf8(entry.cp932), entry.utf8) << entry.utf8;
+  }
+}
+
+TEST(Cp932Test, ReadsDuplicateCodesAsTheirCharacter) {
+  EXPECT_EQ(Cp932ToUtf8("\xEE\xEF"), "ⅰ");  // NEC-selected copy of 0xFA40
+  EXPECT_EQ(Cp932ToUtf8("\x87\x90"), "≒");  // NEC copy of 0x81E0
+}
+
+TEST(Cp932Test, WritesQuestionMarksForCharactersItCannotHold) {
+  const Cp932Case cases[] = {
+      {"café", "caf?"},
+      {"한글", "??"},
+      {"a😀b", "a??b"},  // one "?" per UTF-16 unit
+      {"€100", "?100"},
+      {"〜", "\x81\x60"},       // U+301C WAVE DASH fits to the fullwidth tilde
+      {"−", "\x81\x7C"},        // U+2212 MINUS SIGN fits to the fullwidth hyphen-minus
+      {"\xC3", "?"},            // truncated UTF-8
+      {"\xED\xA0\x80", "???"},  // an encoded surrogate is not UTF-8
+      {"x\xFF"
+       "y",
+       "x?y"},
+  };
+  for (const Cp932Case& entry : cases) {
+    EXPECT_EQ(Utf8ToCp932(entry.utf8), entry.cp932) << entry.utf8;
+  }
+}
+
+TEST(Cp932Test, ReplacesInvalidBytesWithReplacementCharacters) {
+  const Cp932Case cases[] = {
+      {"\x81", "\uFFFD"},      // lead byte at the end
+      {"\x81 a", "\uFFFD a"},  // lead byte before a byte that cannot follow it
+      {"\x85\x40"
+       "A",
+       "\uFFFD"
+       "A"},  // unassigned double-byte code: one character
+      {"\x80\xA0\xFD\xFE\xFF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\x89\x7E\xFF\x89\x7E", "円\uFFFD円"},
+  };
+  for (const Cp932Case& entry : cases) {
+    EXPECT_EQ(Cp932ToUtf8(entry.utf8), entry.cp932);
+  }
+}
+
+bool IsValidUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80    ? 1
+                               : byte >= 0xF0 ? 4
+                               : byte >= 0xE0 ? 3
+                               : byte >= 0xC2 ? 2
+                                              : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+TEST(Cp932Test, GivesValidUtf8ForEveryBytePair) {
+  std::string bytes;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      bytes += static_cast<char>(first);
+      bytes += static_cast<char>(second);
+    }
+  }
+  EXPECT_TRUE(IsValidUtf8(Cp932ToUtf8(bytes)));
+}
+
+}  // namespace
+}  // namespace tarvola

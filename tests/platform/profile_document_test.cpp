@@ -1,0 +1,239 @@
+// The private-profile reading and editing rules, as file bytes in and values or bytes out.
+#include "platform/system/profile_document.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace tarvola {
+namespace {
+
+constexpr const char* kMissing = "<default>";
+
+struct ReadCase {
+  const char* file;
+  const char* section;
+  const char* key;
+  std::string expected;
+};
+
+TEST(ProfileDocumentTest, ReadsValuesByTheProfileRules) {
+  const ReadCase cases[] = {
+      // Names match without regard to ASCII letter case.
+      {"[data]\r\nkey=1\r\n", "DATA", "KEY", "1"},
+      {"[Position]\r\nstate=2\r\n", "POSITION", "State", "2"},
+      {"[dAtA]\r\n\x89\xF1\x90\x94=500\r\n", "DATA", "回数", "500"},
+      // ...but never fold the trail byte of a double-byte name: 0x8361 is not 0x8341.
+      {"[S]\r\n\x83\x61=small\r\n\x83\x41=big\r\n", "S", "ア", "big"},
+      {"[S]\r\n\x83\x61=small\r\n\x83\x41=big\r\n", "S", "ヂ", "small"},
+      // Blanks around names and values, and a pair of quotes, are dropped.
+      {"  [ DATA ]  \r\n \t key \t=  value with  blanks \t\r\n", "DATA", "key",
+       "value with  blanks"},
+      {"[A]\r\nk=\"  quoted  \"\r\n", "A", "k", "  quoted  "},
+      {"[A]\r\nk= 'single' \r\n", "A", "k", "single"},
+      {"[A]\r\nk=\"\"\r\n", "A", "k", ""},
+      {"[A]\r\nk=\"mixed'\r\n", "A", "k", "\"mixed'"},
+      {"[A]\r\nk=\"\r\n", "A", "k", "\""},
+      {"[A]\r\nk=a \"b\"\r\n", "A", "k", "a \"b\""},
+      {"[A]\r\nk=\r\n", "A", "k", ""},
+      {"[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+      // Values are CP932 and come back as UTF-8; invalid bytes as U+FFFD.
+      {"[DATA]\r\n\x95\xD0\x93\xB9\x97\xBF\x8B\xE0=230\x89\x7E\r\n", "DATA", "片道料金", "230円"},
+      {"[A]\r\nk=\x81\r\n", "A", "k", "\uFFFD"},
+      // LF line ends read like CR LF; the last line needs no line end.
+      {"[A]\nk=lf\n", "A", "k", "lf"},
+      {"[A]\r\nk=last", "A", "k", "last"},
+      // The first section and the first key of a name count.
+      {"[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
+      {"[A]\r\nx=1\r\n[a]\r\nk=2\r\n", "A", "k", kMissing},
+      // Not keys: other sections, lines before the first section, comments, lines without "=".
+      {"[B]\r\nk=1\r\n", "A", "k", kMissing},
+      {"k=1\r\n[A]\r\n", "A", "k", kMissing},
+      {"[A]\r\n;k=1\r\n", "A", "k", kMissing},
+      {"[A]\r\nk\r\n", "A", "k", kMissing},
+      {"[A\r\nk=1\r\n", "A", "k", kMissing},  // no "]": not a section
+      {"", "A", "k", kMissing},
+  };
+  for (const ReadCase& entry : cases) {
+    const ProfileDocument document = ProfileDocument::FromBytes(entry.file);
+    EXPECT_EQ(document.ReadString(entry.section, entry.key, kMissing), entry.expected)
+        << entry.file;
+  }
+}
+
+TEST(ProfileDocumentTest, CutsValuesAt2047BytesWithoutSplittingACharacter) {
+  const std::string yen = "\x89\x7E";  // 円
+  const struct {
+    std::string value;
+    std::string expected;
+  } cases[] = {
+      {std::string(2047, 'a'), std::string(2047, 'a')},
+      {std::string(3000, 'a'), std::string(2047, 'a')},
+      {"\"" + std::string(2047, 'b') + "\"", std::string(2047, 'b')},
+      {std::string(2045, 'a') + yen + "z", std::string(2045, 'a') + "円"},
+      {std::string(2046, 'a') + yen, std::string(2046, 'a')},
+  };
+  for (const auto& entry : cases) {
+    const ProfileDocument document = ProfileDocument::FromBytes("[A]\r\nk=" + entry.value + "\r\n");
+    EXPECT_EQ(document.ReadString("A", "k", ""), entry.expected) << entry.value.size();
+  }
+}
+
+TEST(ProfileDocumentTest, ReadsIntegers) {
+  constexpr std::int32_t kFallback = 77;
+  const struct {
+    const char* value;
+    std::int32_t expected;
+  } cases[] = {
+      {"10", 10},
+      {"+5", 5},
+      {"-5", -5},
+      {"\"  12\"", 12},  // leading spaces
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"0x1", 1},
+      {"0XfF", 255},
+      {"$FF", 255},
+      {"x1a", 26},
+      {"X1A", 26},
+      {"-0x1", -1},
+      {"0xFFFFFFFF", -1},
+      {"0x80000000", INT_MIN},
+      {"0x000000001", 1},
+      // Unreadable or out of range: the default.
+      {"2147483648", kFallback},
+      {"-2147483649", kFallback},
+      {"0x100000000", kFallback},
+      {"", kFallback},
+      {"abc", kFallback},
+      {"1a", kFallback},
+      {"\"1 \"", kFallback},
+      {"1.0", kFallback},
+      {"0x", kFallback},
+      {"$", kFallback},
+      {"--1", kFallback},
+      {"- 1", kFallback},
+      {"00x1", kFallback},
+      {"\x82\x50", kFallback},  // fullwidth digit one
+  };
+  for (const auto& entry : cases) {
+    const ProfileDocument document =
+        ProfileDocument::FromBytes(std::string("[DATA]\r\nn=") + entry.value + "\r\n");
+    EXPECT_EQ(document.ReadInteger("DATA", "n", kFallback), entry.expected) << entry.value;
+  }
+  EXPECT_EQ(ProfileDocument().ReadInteger("DATA", "n", kFallback), kFallback);
+}
+
+TEST(ProfileDocumentTest, ReadsLow16BitsAsSignedForSpinPositions) {
+  const struct {
+    const char* value;
+    std::int16_t expected;
+  } cases[] = {
+      {"500", 500},   {"0", 0},          {"65546", 10},  // 65536 + 10
+      {"65535", -1},  {"32768", -32768}, {"-1", -1},
+      {"0x10005", 5}, {"abc", 10},       {"99999999999", 10},
+  };
+  for (const auto& entry : cases) {
+    const ProfileDocument document =
+        ProfileDocument::FromBytes(std::string("[DATA]\r\nn=") + entry.value + "\r\n");
+    EXPECT_EQ(document.ReadInteger16("DATA", "n", 10), entry.expected) << entry.value;
+  }
+}
+
+TEST(ProfileDocumentTest, ReadsBooleansAsIntegers) {
+  const struct {
+    const char* value;
+    bool fallback;
+    bool expected;
+  } cases[] = {
+      {"1", false, true},  {"0", true, false},    {"-3", false, true}, {"0x0", true, false},
+      {"yes", true, true}, {"yes", false, false}, {"", true, true},    {"true", false, false},
+  };
+  for (const auto& entry : cases) {
+    const ProfileDocument document =
+        ProfileDocument::FromBytes(std::string("[MODE]\r\nb=") + entry.value + "\r\n");
+    EXPECT_EQ(document.ReadBool("MODE", "b", entry.fallback), entry.expected) << entry.value;
+  }
+}
+
+struct EditCase {
+  const char* name;
+  const char* before;
+  void (*edit)(ProfileDocument&);
+  const char* after;
+};
+
+const EditCase kEdits[] = {
+    {"replace in place, other lines kept",
+     "; head\r\n[A]\r\nx = 1\r\n  Key = old \r\n[B]\r\nkey=2\r\n",
+     [](ProfileDocument& d) { d.WriteString("a", "KEY", "new"); },
+     "; head\r\n[A]\r\nx = 1\r\nKey=new\r\n[B]\r\nkey=2\r\n"},
+    {"append at the end of the section, before its blank lines", "[A]\r\nx=1\r\n\r\n\r\n[B]\r\n",
+     [](ProfileDocument& d) {
+       d.WriteString("A", "y", "2");
+       d.WriteString("A", "z", "3");
+     },
+     "[A]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n\r\n[B]\r\n"},
+    {"append to an empty section", "[A]\r\n[B]\r\n",
+     [](ProfileDocument& d) { d.WriteString("A", "k", "v"); }, "[A]\r\nk=v\r\n[B]\r\n"},
+    {"new section at the end", "[A]\r\nx=1",
+     [](ProfileDocument& d) {
+       d.WriteString("B", "k", "v");
+       d.WriteString("B", "k2", "");
+     },
+     "[A]\r\nx=1\r\n[B]\r\nk=v\r\nk2=\r\n"},
+    {"new file", "", [](ProfileDocument& d) { d.WriteInteger("POSITION", "Left", -120); },
+     "[POSITION]\r\nLeft=-120\r\n"},
+    {"LF lines come out as CR LF", "top\n[A]\nx=1\n",
+     [](ProfileDocument& d) { d.WriteBool("A", "x", false); }, "top\r\n[A]\r\nx=0\r\n"},
+    {"remove a section in the middle",
+     "top\r\n[A]\r\na=1\r\n[DATA]\r\nk=1\r\n; note\r\n[B]\r\nb=2\r\n",
+     [](ProfileDocument& d) { d.RemoveSection("data"); }, "top\r\n[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
+    {"remove every section of the name", "[data]\r\nk=1\r\n[X]\r\n[DATA]\r\nk=2\r\n",
+     [](ProfileDocument& d) { d.RemoveSection("DATA"); }, "[X]\r\n"},
+    {"remove a missing section", "[A]\r\na=1\r\n", [](ProfileDocument& d) { d.RemoveSection("B"); },
+     "[A]\r\na=1\r\n"},
+    {"junk, comments and invalid CP932 survive",
+     "\x01junk\xFF\r\n[A]\r\n;comment\r\nno equals\r\n\x81\r\nk=1\r\n[B\r\n",
+     [](ProfileDocument& d) { d.WriteString("A", "k", "2"); },
+     "\x01junk\xFF\r\n[A]\r\n;comment\r\nno equals\r\n\x81\r\nk=2\r\n[B\r\n"},
+    {"line breaks in a value stay on its line", "",
+     [](ProfileDocument& d) { d.WriteString("A", "k", "1\r\n[B]\nx=2"); },
+     "[A]\r\nk=1  [B] x=2\r\n"},
+    {"Japanese names and values in CP932, '?' for the rest", "",
+     [](ProfileDocument& d) { d.WriteString("MODE", "フォルダ", "/home/jo/한/円"); },
+     "[MODE]\r\n\x83\x74\x83\x48\x83\x8B\x83\x5F=/home/jo/?/\x89\x7E\r\n"},
+};
+
+TEST(ProfileDocumentTest, EditsOnlyWhatItIsAskedTo) {
+  for (const EditCase& entry : kEdits) {
+    ProfileDocument document = ProfileDocument::FromBytes(entry.before);
+    entry.edit(document);
+    EXPECT_EQ(document.Bytes(), entry.after) << entry.name;
+  }
+}
+
+// Replacing the DATA section of a file that holds other sections, as a data save does.
+TEST(ProfileDocumentTest, ReplacesASectionAndKeepsTheRest) {
+  ProfileDocument document = ProfileDocument::FromBytes(
+      "[PROGRAM]\r\nName=tarvola\r\n[data]\r\n\x89\xF1\x90\x94=5\r\n[OTHER]\r\nx=\"kept\"\r\n");
+  document.RemoveSection("DATA");
+  document.WriteString("DATA", "片道料金", "230");
+  document.WriteInteger("DATA", "行程区分", 1);
+  document.WriteInteger("DATA", "回数", 10);
+  document.WriteBool("DATA", "回数券区分", true);
+  document.WriteString("DATA", "定期券金額", "");
+  EXPECT_EQ(document.Bytes(),
+            "[PROGRAM]\r\nName=tarvola\r\n[OTHER]\r\nx=\"kept\"\r\n[DATA]\r\n"
+            "\x95\xD0\x93\xB9\x97\xBF\x8B\xE0=230\r\n"
+            "\x8D\x73\x92\xF6\x8B\xE6\x95\xAA=1\r\n"
+            "\x89\xF1\x90\x94=10\r\n"
+            "\x89\xF1\x90\x94\x8C\x94\x8B\xE6\x95\xAA=1\r\n"
+            "\x92\xE8\x8A\xFA\x8C\x94\x8B\xE0\x8A\x7A=\r\n");
+  EXPECT_EQ(document.ReadInteger16("data", "回数", 0), 10);
+  EXPECT_EQ(document.ReadString("Other", "X", ""), "kept");
+}
+
+}  // namespace
+}  // namespace tarvola

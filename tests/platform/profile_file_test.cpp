@@ -1,0 +1,66 @@
+// Loading INI files from paths that may name anything, and the load-edit-save cycle.
+#include "platform/system/profile_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/platform/temporary_folder.h"
+
+namespace tarvola {
+namespace {
+
+TEST(ProfileFileTest, ReadsAnythingWithoutComplaint) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path("folder"));
+  ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);  // no writer: must not block
+  std::string binary;
+  for (int i = 0; i < 100000; ++i) binary += static_cast<char>((i * 7919) % 256);
+  WriteBytes(folder.Path("binary"), binary);
+
+  for (const char* name : {"missing", "folder", "pipe"}) {
+    EXPECT_EQ(ReadProfileFile(folder.Path(name)).Bytes(), "") << name;
+  }
+  EXPECT_EQ(ReadProfileFile("/dev/zero").Bytes(), "");
+  EXPECT_EQ(ReadProfileFile(folder.Path("binary")).ReadString("DATA", "k", "none"), "none");
+}
+
+TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path("folder"));
+  ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+  WriteBytes(folder.Path("file.ini"), "[A]\nk=1\n");
+
+  const ProfileLoadResult missing = LoadProfileForUpdate(folder.Path("missing.ini"));
+  EXPECT_TRUE(missing.ok());
+  EXPECT_EQ(missing.document.Bytes(), "");
+
+  const ProfileLoadResult file = LoadProfileForUpdate(folder.Path("file.ini"));
+  EXPECT_TRUE(file.ok());
+  EXPECT_EQ(file.document.Bytes(), "[A]\r\nk=1\r\n");
+
+  for (const char* name : {"folder", "pipe"}) {
+    const ProfileLoadResult result = LoadProfileForUpdate(folder.Path(name));
+    EXPECT_FALSE(result.ok()) << name;
+    EXPECT_EQ(result.document.Bytes(), "") << name;
+  }
+}
+
+TEST(ProfileFileTest, SavesTheDocumentsBytes) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("Tarvola.ini");
+  WriteBytes(path, "[PROGRAM]\nName=old\n[KEEP]\n\x83\x5C=\x95\x5C\n");
+
+  ProfileLoadResult loaded = LoadProfileForUpdate(path);
+  ASSERT_TRUE(loaded.ok());
+  loaded.document.WriteString("PROGRAM", "Name", "tarvola");
+  ASSERT_TRUE(SaveProfileFile(path, loaded.document).ok());
+
+  EXPECT_EQ(ReadBytes(path), "[PROGRAM]\r\nName=tarvola\r\n[KEEP]\r\n\x83\x5C=\x95\x5C\r\n");
+  EXPECT_EQ(ReadProfileFile(path).ReadString("keep", "ソ", ""), "表");
+}
+
+}  // namespace
+}  // namespace tarvola
