@@ -1,0 +1,61 @@
+// tarvola: the program's entry point. One instance runs per executable name and user; a later
+// start tells the user, brings the running one to the front and ends without a window of its own.
+#include "platform/qt/executable_names.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/single_instance_guard.h"
+#include "platform/qt/window_activation.h"
+#include "resources/app_texts.h"
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tarvola {
+namespace {
+
+bool AsksForVersion(int argc, char** argv) {
+  return argc == 2 && std::string_view(argv[1]) == "--version";
+}
+
+int PrintVersion() {
+  const std::string line = std::string(AppCaption) + ' ' + std::string(AppVersion) + '\n';
+  std::fputs(line.c_str(), stdout);
+  return 0;
+}
+
+int RunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QString executablePath = QCoreApplication::applicationFilePath();
+  // Until the program names itself, boxes carry the title the platform derives from the file name.
+  QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
+
+  SingleInstanceGuard guard(InstanceNameFromExecutablePath(executablePath));
+  if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
+    QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
+    guard.ActivateRunningInstance();
+    return 0;
+  }
+  // Unavailable goes ahead as the running instance: a guard that cannot be set up must not keep
+  // the program from starting.
+
+  // The application title; setApplicationDisplayName is left alone because Qt would append it
+  // to every window title, the caption "確認" of the question box included.
+  QCoreApplication::setApplicationName(QString::fromUtf8(AppCaption.data(), AppCaption.size()));
+
+  TForm1 form;
+  guard.SetActivationHandler([&form] { BringWindowToFront(form); });
+  form.show();
+  application.exec();
+  guard.Release();
+  return 0;
+}
+
+}  // namespace
+}  // namespace tarvola
+
+int main(int argc, char** argv) {
+  if (tarvola::AsksForVersion(argc, argv)) return tarvola::PrintVersion();
+  return tarvola::RunProgram(argc, argv);
+}

@@ -1,0 +1,24 @@
+// The closing-period rule of the error box.
+#include "platform/qt/error_box_text.h"
+
+namespace tarvola {
+namespace {
+
+// True when the last character of `text` is a complete character whose code point is at most
+// '.'. Only a single-byte (ASCII) character can be that small; a multi-byte sequence, complete or
+// not, always encodes a larger code point, so the last byte decides.
+bool EndsAtOrBeforePeriod(std::string_view text) {
+  if (text.empty()) return false;
+  const auto lastByte = static_cast<unsigned char>(text.back());
+  return lastByte <= static_cast<unsigned char>('.');
+}
+
+}  // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!EndsAtOrBeforePeriod(message)) text += '.';
+  return text;
+}
+
+}  // namespace tarvola
