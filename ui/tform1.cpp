@@ -1,0 +1,667 @@
+// The main window: every input and result of the comparison, the menus and the resize rule.
+#include "ui/tform1.h"
+
+#include "resources/app_icon.h"
+#include "resources/app_texts.h"
+#include "ui/accelerators.h"
+#include "ui/captioned_group_box.h"
+#include "ui/editable_combo_box.h"
+#include "ui/grid_panel.h"
+#include "ui/labeled_edit.h"
+#include "ui/scaling.h"
+#include "ui/up_down.h"
+#include "ui/window_font.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace tarvola {
+namespace {
+
+// The client area the designed outer size of 489 × 398 leaves inside the frame, the caption,
+// the menu bar and the border: the layout grid's 467 × 344 and its side margins.
+constexpr int kDesignedClientWidth = 473;
+constexpr int kDesignedClientHeight = 344;
+constexpr int kBorderWidth = 4;
+constexpr int kDesignedLeft = 339;
+constexpr int kDesignedTop = 156;
+constexpr int kGridSideMargin = 3;
+
+// Below this client width the layout is not scaled: fonts and controls would shrink to nothing
+// and could not grow back. The height still follows the width, and scaling resumes from the
+// last recorded base size once the window is wider again.
+constexpr int kMinimumScaledClientWidth = 120;
+
+// An edit or the trip-kind box is as high as its characters plus frame and inner margins: 20
+// pixels for the designed 12-pixel characters.
+constexpr int kEditFrameHeight = 8;
+
+// Row shares of the layout grid, in per cent of its height.
+constexpr double kRowPercentages[] = {18.463859683049094, 42.54738843322246, 25.478497228550665,
+                                      13.510254655177794};
+
+QString Text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+QColor ColorOf(InputColor color) {
+  switch (color) {
+    case InputColor::White:
+      return Qt::white;
+    case InputColor::ButtonFace:
+      return QApplication::palette().color(QPalette::Active, QPalette::Button);
+    case InputColor::Window:
+      break;
+  }
+  return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+void SetBackground(QWidget* control, InputColor color) {
+  const QColor wanted = ColorOf(color);
+  if (control->palette().color(QPalette::Active, QPalette::Base) == wanted &&
+      control->palette().color(QPalette::Disabled, QPalette::Base) == wanted) {
+    return;
+  }
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::All, QPalette::Base, wanted);
+  palette.setColor(QPalette::Disabled, QPalette::Base, wanted);
+  control->setPalette(palette);
+}
+
+// A named item of a menu level.
+QAction* AddItem(QWidget* level, const char* name, const QString& caption, bool enabled) {
+  auto* action = new QAction(caption, level);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  level->addAction(action);
+  return action;
+}
+
+QAction* AddSeparator(QWidget* level, const char* name) {
+  auto* action = new QAction(level);
+  action->setSeparator(true);
+  action->setObjectName(QString::fromLatin1(name));
+  level->addAction(action);
+  return action;
+}
+
+// A named item that opens a submenu; the submenu widget carries the same name.
+QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bool enabled) {
+  auto* submenu = new QMenu(caption, level);
+  submenu->setObjectName(QString::fromLatin1(name));
+  QAction* action = submenu->menuAction();
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  level->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), windowFontPoints_(kDesignedFontPoints) {
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowIcon(ApplicationIcon());
+  BuildControls();
+  BuildMenus();
+  ConnectInputs();
+
+  // The window opens at its designed place with the designed client area; that size is the
+  // base of the resize rule.
+  resize(kDesignedClientWidth + 2 * kBorderWidth,
+         kDesignedClientHeight + 2 * kBorderWidth + MainMenu1->sizeHint().height());
+  move(kDesignedLeft, kDesignedTop);
+  FBaseClientWidth = kDesignedClientWidth;
+  FBaseClientHeight = kDesignedClientHeight;
+  FitSpinsToEdits();
+  ArrangeClientArea();
+
+  Save2->setChecked(Save1->isChecked());
+
+  for (LabeledEdit* edit : FNumberEdits) edit->SetNumberStyle();
+
+  setWindowTitle(Text(std::string(AppCaption)));
+  ShowModelState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFont(WindowFont(windowFontPoints_));
+  client->installEventFilter(this);
+  setCentralWidget(client);
+
+  GridPanel1 = new GridPanel(client);
+  GridPanel1->setObjectName(QStringLiteral("GridPanel1"));
+
+  GroupBox1 = new CaptionedGroupBox(QStringLiteral("毎回切符を買うと"), GridPanel1);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  BuildGroupBox1();
+  GroupBox2 = new CaptionedGroupBox(QStringLiteral("回数券を買うと"), GridPanel1);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  BuildGroupBox2();
+  GroupBox3 = new CaptionedGroupBox(QStringLiteral("定期券を買うと"), GridPanel1);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  BuildGroupBox3();
+
+  Button1 = new QPushButton(Text(ComparisonForm::kCloseCaption), GridPanel1);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setToolTip(QStringLiteral("終了します"));
+  Button1->setCursor(Qt::PointingHandCursor);
+  Button1->setAutoDefault(false);
+
+  GridPanel1->AddRow(kRowPercentages[0], GroupBox1, QMargins(0, 0, 0, 0));
+  GridPanel1->AddRow(kRowPercentages[1], GroupBox2, QMargins(0, 3, 0, 0));
+  GridPanel1->AddRow(kRowPercentages[2], GroupBox3, QMargins(0, 3, 0, 3));
+  GridPanel1->AddRow(kRowPercentages[3], Button1, QMargins(0, 3, 0, 3));
+
+  FNumberEdits = {LabeledEdit1, LabeledEdit2, LabeledEdit3,
+                  LabeledEdit4, LabeledEdit5, LabeledEdit6};
+  labels_ = {Label1, Label2, Label3, Label4, Label5};
+  spins_ = {UpDown2, UpDown3, UpDown4};
+}
+
+void TForm1::BuildGroupBox1() {
+  Label1 = MakeResultLabel(GroupBox1, "Label1", QRect(0, 20, 455, 26));
+  LabeledEdit1 =
+      MakeEdit(GroupBox1, "LabeledEdit1", QStringLiteral("円区間を、"), QRect(42, 24, 72, 20), 3);
+  LabeledEdit1->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
+
+  ComboBox1 = new EditableComboBox(GroupBox1);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  for (const char* item : ComparisonForm::kTripKindItems) ComboBox1->addItem(Text(item));
+  ComboBox1->setCursor(Qt::PointingHandCursor);
+  ComboBox1->setGeometry(173, 24, 53, FontBoundHeight());
+  scaledControls_.push_back(ComboBox1);
+
+  LabeledEdit2 =
+      MakeEdit(GroupBox1, "LabeledEdit2", QStringLiteral("回通うと、"), QRect(232, 24, 41, 20), 4);
+  UpDown2 = MakeUpDown(GroupBox1, "UpDown2", QRect(273, 24, 15, 20), LabeledEdit2);
+}
+
+void TForm1::BuildGroupBox2() {
+  Label2 = MakeResultLabel(GroupBox2, "Label2", QRect(0, 78, 455, 25));
+  Label4 = MakeResultLabel(GroupBox2, "Label4", QRect(0, 104, 455, 22));
+  RadioButton1 = MakeRadioButton(GroupBox2, "RadioButton1", QRect(18, 25, 18, 18));
+  LabeledEdit3 = MakeEdit(GroupBox2, "LabeledEdit3", QStringLiteral("枚分の金額で、"),
+                          QRect(42, 24, 41, 20), 4);
+  UpDown3 = MakeUpDown(GroupBox2, "UpDown3", QRect(83, 24, 15, 20), LabeledEdit3);
+  RadioButton2 = MakeRadioButton(GroupBox2, "RadioButton2", QRect(18, 54, 18, 18));
+  LabeledEdit6 =
+      MakeEdit(GroupBox2, "LabeledEdit6", QStringLiteral("円で、"), QRect(42, 53, 72, 20), 4);
+  LabeledEdit6->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
+  LabeledEdit4 = MakeEdit(GroupBox2, "LabeledEdit4", QStringLiteral("枚買えるので、"),
+                          QRect(189, 40, 41, 20), 4);
+  UpDown4 = MakeUpDown(GroupBox2, "UpDown4", QRect(230, 40, 15, 20), LabeledEdit4);
+}
+
+void TForm1::BuildGroupBox3() {
+  Label3 = MakeResultLabel(GroupBox3, "Label3", QRect(0, 14, 455, 33));
+  Label5 = MakeResultLabel(GroupBox3, "Label5", QRect(0, 45, 455, 28));
+  LabeledEdit5 =
+      MakeEdit(GroupBox3, "LabeledEdit5", QStringLiteral("円は、"), QRect(42, 21, 72, 20), 3);
+  LabeledEdit5->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
+  LabeledEdit5->EditLabel()->setToolTip(QStringLiteral("定期券の金額を入れて下さい"));
+}
+
+LabeledEdit* TForm1::MakeEdit(QWidget* parent, const char* name, const QString& caption,
+                              QRect geometry, int labelSpacing) {
+  auto* edit = new LabeledEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->EditLabel()->setObjectName(QString::fromLatin1(name) + QStringLiteral("EditLabel"));
+  geometry.setHeight(FontBoundHeight());
+  edit->setGeometry(geometry);
+  edit->SetLabelSpacing(labelSpacing);
+  edit->SetCaption(caption);
+  scaledControls_.push_back(edit);
+  return edit;
+}
+
+QLabel* TForm1::MakeResultLabel(QWidget* parent, const char* name, QRect geometry) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(geometry);
+  label->lower();  // painted beneath the inputs on the same line
+  scaledControls_.push_back(label);
+  return label;
+}
+
+UpDown* TForm1::MakeUpDown(QWidget* parent, const char* name, QRect geometry,
+                           LabeledEdit* associate) {
+  auto* spin = new UpDown(parent);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setGeometry(geometry);
+  spin->SetAssociate(associate);
+  scaledControls_.push_back(spin);
+  return spin;
+}
+
+QRadioButton* TForm1::MakeRadioButton(QWidget* parent, const char* name, QRect geometry) {
+  auto* button = new QRadioButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(geometry);
+  scaledControls_.push_back(button);
+  return button;
+}
+
+void TForm1::BuildMenus() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  File1 = AddSubmenu(MainMenu1, "File1", QStringLiteral("ファイル(&F)"), true);
+  QMenu* file = File1->menu();
+  Clear0 = AddItem(file, "Clear0", QStringLiteral("クリア(&C)"), false);
+  Open1 = AddItem(file, "Open1", QStringLiteral("開く(&O)..."), true);
+  N7 = AddSeparator(file, "N7");
+  SaveAs1 = AddItem(file, "SaveAs1", QStringLiteral("データを保存(&D)..."), false);
+  Save3 = AddSubmenu(file, "Save3", QStringLiteral("比較結果を保存(&S)"), false);
+  QMenu* results = Save3->menu();
+  Mail1 = AddItem(results, "Mail1", QStringLiteral("メールソフトにわたす(&M)"), false);
+  Copy1 = AddItem(results, "Copy1", QStringLiteral("クリップボードにコピー(&C)"), false);
+  N5 = AddSeparator(results, "N5");
+  TXT1 = AddItem(results, "TXT1", QStringLiteral("テキストファイルに出力(&T)"), false);
+  CSV1 = AddItem(results, "CSV1", QStringLiteral("CSVファイルに出力(&C)"), false);
+  N1 = AddSeparator(file, "N1");
+  S1 = AddSubmenu(file, "S1", QStringLiteral("ショートカット作成(&C)"), true);
+  QMenu* shortcuts = S1->menu();
+  DeskTop = AddItem(shortcuts, "DeskTop", QStringLiteral("デスクトップ登録(&D)"), true);
+  StartUp = AddItem(shortcuts, "StartUp", QStringLiteral("スタートアップ登録(&S)"), true);
+  Menu1 = AddItem(shortcuts, "Menu1", QStringLiteral("スタートメニュー登録(&M)"), true);
+  Exit1 = AddItem(file, "Exit1", QStringLiteral("終了(&E)"), true);
+
+  Setting1 = AddSubmenu(MainMenu1, "Setting1", QStringLiteral("設定(&S)"), true);
+  Save1 = AddItem(Setting1->menu(), "Save1", QStringLiteral("終了時の状態を保存(&S)"), true);
+  Save1->setCheckable(true);
+
+  Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("ヘルプ(&H)"), true);
+  QMenu* help = Help1->menu();
+  Calc1 = AddItem(help, "Calc1", QStringLiteral("電卓を出す(&C)"), true);
+  N3 = AddSeparator(help, "N3");
+  Help2 = AddItem(help, "Help2", QStringLiteral("ヘルプ表示(&H)"), true);
+  About1 = AddItem(help, "About1", QStringLiteral("バージョン情報(&A)"), true);
+  N8 = AddSeparator(help, "N8");
+  Site1 = AddItem(help, "Site1", QStringLiteral("ホームページ表示(&S)"), true);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Clear1 = AddItem(PopupMenu1, "Clear1", QStringLiteral("クリア(&C)"), false);
+  Open2 = AddItem(PopupMenu1, "Open2", QStringLiteral("開く(&O)..."), true);
+  N4 = AddSeparator(PopupMenu1, "N4");
+  SaveAs1p = AddItem(PopupMenu1, "SaveAs1p", QStringLiteral("データを保存(&D)"), false);
+  Save4 = AddSubmenu(PopupMenu1, "Save4", QStringLiteral("比較結果を保存(&S)"), false);
+  QMenu* popupResults = Save4->menu();
+  Copy2 = AddItem(popupResults, "Copy2", QStringLiteral("クリップボードへコピー(&C)"), false);
+  Mail2 = AddItem(popupResults, "Mail2", QStringLiteral("メールソフトにわたす(&M)"), false);
+  N6 = AddSeparator(popupResults, "N6");
+  TXT2 = AddItem(popupResults, "TXT2", QStringLiteral("テキストファイルに出力(&T)"), false);
+  CSV2 = AddItem(popupResults, "CSV2", QStringLiteral("CSVファイルに出力(&C)"), false);
+  N2 = AddSeparator(PopupMenu1, "N2");
+  Save2 = AddItem(PopupMenu1, "Save2", QStringLiteral("終了時の状態を保存(&Z)"), true);
+  Save2->setCheckable(true);
+  Exit2 = AddItem(PopupMenu1, "Exit2", QStringLiteral("終了(&E)"), true);
+
+  resultCommands_ = {Copy1, TXT1, Mail1, CSV1, SaveAs1,  Save3, Clear0,
+                     Copy2, TXT2, Mail2, CSV2, SaveAs1p, Save4, Clear1};
+
+  // Every menu level shows unique accelerators; a level is checked again whenever it opens.
+  ApplyUniqueAccelerators(MainMenu1);
+  for (QMenu* level :
+       {file, results, shortcuts, Setting1->menu(), help, PopupMenu1, popupResults}) {
+    ApplyUniqueAccelerators(level);
+    connect(level, &QMenu::aboutToShow, level, [level] { ApplyUniqueAccelerators(level); });
+  }
+
+  connect(Clear0, &QAction::triggered, this, &TForm1::Clear1Click);
+  connect(Clear1, &QAction::triggered, this, &TForm1::Clear1Click);
+  connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+  connect(Open2, &QAction::triggered, this, &TForm1::Open1Click);
+  connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
+  connect(SaveAs1p, &QAction::triggered, this, &TForm1::SaveAs1Click);
+  connect(Mail1, &QAction::triggered, this, &TForm1::Mail1Click);
+  connect(Mail2, &QAction::triggered, this, &TForm1::Mail1Click);
+  connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+  connect(Copy2, &QAction::triggered, this, &TForm1::Copy1Click);
+  connect(TXT1, &QAction::triggered, this, &TForm1::TXT1Click);
+  connect(TXT2, &QAction::triggered, this, &TForm1::TXT1Click);
+  connect(CSV1, &QAction::triggered, this, &TForm1::CSV1Click);
+  connect(CSV2, &QAction::triggered, this, &TForm1::CSV1Click);
+  connect(DeskTop, &QAction::triggered, this, &TForm1::DeskTopClick);
+  connect(StartUp, &QAction::triggered, this, &TForm1::StartUpClick);
+  connect(Menu1, &QAction::triggered, this, &TForm1::Menu1Click);
+  connect(Exit1, &QAction::triggered, this, &TForm1::Button1Click);
+  connect(Exit2, &QAction::triggered, this, &TForm1::Button1Click);
+  connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
+  connect(Save2, &QAction::triggered, this, &TForm1::Save2Click);
+  connect(Calc1, &QAction::triggered, this, &TForm1::Calc1Click);
+  connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+  connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(Site1, &QAction::triggered, this, &TForm1::Site1Click);
+}
+
+void TForm1::ConnectInputs() {
+  for (int index = 0; index < kEditCount; ++index) {
+    const auto id = static_cast<EditId>(index);
+    connect(FNumberEdits[index], &QLineEdit::textEdited, this,
+            [this, id](const QString& text) { ForwardEditText(id, text); });
+  }
+  connect(UpDown2, &UpDown::stepped, this,
+          [this](int delta) { ForwardSpinStep(SpinId::UpDown2, delta); });
+  connect(UpDown3, &UpDown::stepped, this,
+          [this](int delta) { ForwardSpinStep(SpinId::UpDown3, delta); });
+  connect(UpDown4, &UpDown::stepped, this,
+          [this](int delta) { ForwardSpinStep(SpinId::UpDown4, delta); });
+  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ForwardTripKindPick);
+  connect(ComboBox1, &EditableComboBox::textEditedByUser, this, &TForm1::ForwardTripKindText);
+  connect(RadioButton1, &QRadioButton::clicked, this, [this] { ForwardRadioClick(RadioButton1); });
+  connect(RadioButton2, &QRadioButton::clicked, this, [this] { ForwardRadioClick(RadioButton2); });
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// From the user to the model, and back
+
+void TForm1::ForwardEditText(EditId edit, const QString& text) {
+  if (mirroring_) return;
+  model_.SetEditText(edit, text.toStdString());
+  ShowModelState();
+}
+
+void TForm1::ForwardSpinStep(SpinId spin, int delta) {
+  if (mirroring_) return;
+  model_.StepSpin(spin, delta);
+  ShowModelState();
+}
+
+void TForm1::ForwardTripKindPick(int index) {
+  if (mirroring_) return;
+  model_.PickTripKind(index);
+  ShowModelState();
+}
+
+void TForm1::ForwardTripKindText(const QString& text, bool characterTyped) {
+  if (mirroring_) return;
+  model_.EditTripKindText(text.toStdString(), characterTyped);
+  ShowModelState();
+  const QString shown = ComboBox1->currentText();
+  if (characterTyped && shown.size() > text.size() && shown.startsWith(text)) {
+    ComboBox1->SelectCompletion(static_cast<int>(text.size()));
+  }
+}
+
+void TForm1::ForwardRadioClick(QRadioButton* button) {
+  if (mirroring_) return;
+  if (button == RadioButton1) {
+    model_.CheckRadioButton1();
+  } else {
+    model_.CheckRadioButton2();
+  }
+  ShowModelState();
+}
+
+void TForm1::ShowModelState() {
+  const bool wasMirroring = mirroring_;
+  mirroring_ = true;
+  for (int index = 0; index < kEditCount; ++index) {
+    ShowEdit(FNumberEdits[index], model_.Edit(static_cast<EditId>(index)));
+  }
+  for (int index = 0; index < kSpinCount; ++index) {
+    spins_[index]->setEnabled(model_.Spin(static_cast<SpinId>(index)).enabled);
+  }
+  ShowTripKind();
+  ShowRadioButtons();
+  for (int index = 0; index < kLabelCount; ++index) {
+    const LabelState& state = model_.Label(static_cast<LabelId>(index));
+    if (labels_[index]->text() != Text(state.caption)) labels_[index]->setText(Text(state.caption));
+    labels_[index]->setEnabled(state.enabled);
+  }
+  const CloseButtonState& button = model_.Button1();
+  if (Button1->text() != Text(button.caption)) Button1->setText(Text(button.caption));
+  if (button.bold != Button1->font().bold()) {
+    QFont boldOnly;  // only the weight is set; family and size still come from the window
+    if (button.bold) boldOnly.setBold(true);
+    Button1->setFont(boldOnly);
+  }
+  for (int index = 0; index < kResultCommandCount; ++index) {
+    resultCommands_[index]->setEnabled(model_.CommandEnabled(static_cast<ResultCommand>(index)));
+  }
+  mirroring_ = wasMirroring;
+  CarryOutEffects(model_.TakeEffects());
+}
+
+void TForm1::ShowEdit(LabeledEdit* edit, const EditState& state) {
+  edit->SetTypingLimit(state.maxLength);
+  if (edit->text() != Text(state.text)) edit->SetProgramText(Text(state.text));
+  edit->setEnabled(state.enabled);
+  SetBackground(edit, state.color);
+}
+
+void TForm1::ShowTripKind() {
+  const TripKindState& state = model_.TripKind();
+  QLineEdit* line = ComboBox1->lineEdit();
+  const QString text = Text(state.text);
+  const bool textStays = line->text() == text;
+  const int caret = line->cursorPosition();
+  if (ComboBox1->currentIndex() != state.itemIndex) ComboBox1->setCurrentIndex(state.itemIndex);
+  if (line->text() != text) line->setText(text);
+  if (textStays && line->cursorPosition() != caret) line->setCursorPosition(caret);
+  ComboBox1->setEnabled(state.enabled);
+  SetBackground(ComboBox1, state.color);
+}
+
+void TForm1::ShowRadioButtons() {
+  const RadioState& first = model_.RadioButton1();
+  const RadioState& second = model_.RadioButton2();
+  if (RadioButton1->isChecked() != first.checked || RadioButton2->isChecked() != second.checked) {
+    // Exclusive buttons cannot be unchecked directly; the model keeps them exclusive anyway.
+    RadioButton1->setAutoExclusive(false);
+    RadioButton2->setAutoExclusive(false);
+    RadioButton1->setChecked(first.checked);
+    RadioButton2->setChecked(second.checked);
+    RadioButton1->setAutoExclusive(true);
+    RadioButton2->setAutoExclusive(true);
+  }
+  RadioButton1->setEnabled(first.enabled);
+  RadioButton2->setEnabled(second.enabled);
+}
+
+void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
+  for (const FormEffect effect : effects) {
+    switch (effect) {
+      case FormEffect::FocusLabeledEdit1:
+        LabeledEdit1->setFocus(Qt::OtherFocusReason);
+        break;
+      case FormEffect::FocusLabeledEdit2:
+        LabeledEdit2->setFocus(Qt::OtherFocusReason);
+        break;
+      case FormEffect::CaretToEndLabeledEdit2:
+        LabeledEdit2->deselect();
+        LabeledEdit2->setCursorPosition(static_cast<int>(LabeledEdit2->text().size()));
+        break;
+      case FormEffect::CaretToEndLabeledEdit5:
+        LabeledEdit5->deselect();
+        LabeledEdit5->setCursorPosition(static_cast<int>(LabeledEdit5->text().size()));
+        break;
+      case FormEffect::ResetWindowCaption:
+        setWindowTitle(Text(std::string(AppCaption)));
+        break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu and button handlers
+
+void TForm1::Button1Click() {
+  close();
+}
+
+void TForm1::Clear1Click() {
+  model_.Clear1Click();
+  ShowModelState();
+}
+
+void TForm1::Save1Click() {
+  Save2->setChecked(Save1->isChecked());
+}
+
+void TForm1::Save2Click() {
+  Save1->setChecked(Save2->isChecked());
+}
+
+// The file commands fill these in.
+void TForm1::Open1Click() {}
+void TForm1::SaveAs1Click() {}
+
+// The report and worksheet outputs fill these in.
+void TForm1::Mail1Click() {}
+void TForm1::Copy1Click() {}
+void TForm1::TXT1Click() {}
+void TForm1::CSV1Click() {}
+
+// The shortcut commands and the launchers fill these in.
+void TForm1::DeskTopClick() {}
+void TForm1::StartUpClick() {}
+void TForm1::Menu1Click() {}
+void TForm1::Calc1Click() {}
+void TForm1::Help2Click() {}
+void TForm1::About1Click() {}
+void TForm1::Site1Click() {}
+
+bool TForm1::FormCloseQuery() {
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  // Reached from the window's background and from every control that has no menu of its own
+  // (the group boxes, labels, buttons); the menu bar keeps to itself.
+  const QWidget* target = childAt(event->pos());
+  if (target && (target == MainMenu1 || MainMenu1->isAncestorOf(target))) {
+    event->ignore();
+    return;
+  }
+  PopupMenu1->popup(event->globalPos());
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resize rule
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == centralWidget()) FormResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QSize TForm1::ClientSize() const {
+  const QWidget* client = centralWidget();
+  return QSize(std::max(0, client->width() - 2 * kBorderWidth),
+               std::max(0, client->height() - 2 * kBorderWidth));
+}
+
+void TForm1::FormResize() {
+  const std::optional<int> height = TargetClientHeight();
+  if (!height) {
+    ArrangeClientArea();
+    return;
+  }
+  const QSize client = ClientSize();
+  if (client.height() != *height) ScheduleHeightFollowingWidth();
+
+  if (client.width() >= kMinimumScaledClientWidth) {
+    if (client.width() != FBaseClientWidth) ScaleContents(client.width(), FBaseClientWidth);
+    FBaseClientWidth = client.width();
+    FBaseClientHeight = *height;
+  }
+  FitSpinsToEdits();
+  ArrangeClientArea();
+}
+
+std::optional<int> TForm1::TargetClientHeight() const {
+  // Before the base size is recorded, and while minimised or empty, there is nothing to follow.
+  const QSize client = ClientSize();
+  if (FBaseClientWidth <= 0 || FBaseClientHeight <= 0 || client.width() <= 0 || isMinimized()) {
+    return std::nullopt;
+  }
+  const std::optional<std::int32_t> following =
+      FollowingClientHeight(client.width(), FBaseClientWidth, FBaseClientHeight);
+  if (!following) return std::nullopt;
+  return std::max(1, *following);
+}
+
+void TForm1::ScheduleHeightFollowingWidth() {
+  // A resize asked for from inside the window's own resize handling can be overtaken by the
+  // size the window system is still confirming; asking once the event is handled is reliable.
+  if (heightFollowPending_) return;
+  heightFollowPending_ = true;
+  QMetaObject::invokeMethod(this, &TForm1::FollowWidthWithHeight, Qt::QueuedConnection);
+}
+
+void TForm1::FollowWidthWithHeight() {
+  heightFollowPending_ = false;
+  const std::optional<int> height = TargetClientHeight();
+  if (!height || ClientSize().height() == *height) return;
+  const int chrome = this->height() - centralWidget()->height();
+  resize(width(), chrome + *height + 2 * kBorderWidth);
+}
+
+void TForm1::ScaleContents(int m, int d) {
+  windowFontPoints_ = std::max(1, MulDiv(windowFontPoints_, m, d));
+  centralWidget()->setFont(WindowFont(windowFontPoints_));
+  const int boundHeight = FontBoundHeight();
+  for (QWidget* control : scaledControls_) {
+    QRect geometry = ScaledGeometry(control->geometry(), m, d);
+    const bool heightFromFont = qobject_cast<QLineEdit*>(control) || control == ComboBox1;
+    if (heightFromFont) geometry.setHeight(boundHeight);
+    control->setGeometry(geometry);
+  }
+  for (LabeledEdit* edit : FNumberEdits) edit->PlaceLabel();
+}
+
+void TForm1::FitSpinsToEdits() {
+  for (UpDown* spin : spins_) {
+    auto* edit = static_cast<LabeledEdit*>(spin->Associate());
+    spin->resize(spin->width(), edit->height());
+    edit->SetLabelSpacing(spin->width() + 2);
+  }
+}
+
+void TForm1::ArrangeClientArea() {
+  const QSize client = ClientSize();
+  GridPanel1->setGeometry(kBorderWidth + kGridSideMargin, kBorderWidth,
+                          std::max(0, client.width() - 2 * kGridSideMargin), client.height());
+}
+
+int TForm1::FontBoundHeight() const {
+  return PointsToPixels(windowFontPoints_) + kEditFrameHeight;
+}
+
+}  // namespace tarvola

@@ -1,0 +1,227 @@
+// The main window: every input and result of the comparison, the menus and the resize rule. It is
+// a view of ComparisonForm (ui/model), which holds the state of the controls and runs the rules.
+//
+// Map of the handlers (handler: control and event -> where the work is done):
+//   FormCreate            the constructor: BuildControls, BuildMenus, the recorded base client
+//                         size, Save2 taking Save1's mark, the number style of FNumberEdits
+//   FormResize            resize of the client area -> FollowingClientHeight, ScaleContents,
+//                         FitSpinsToEdits, ArrangeClientArea
+//   FormCloseQuery        closeEvent, reached by Button1, Exit1, Exit2, the close box and Alt+F4
+//   LabeledEdit1KeyPress  every character typed into LabeledEdit1, LabeledEdit5, LabeledEdit6:
+//                         LabeledEdit::SetKeyFilter with ComparisonForm::LabeledEdit1KeyPress
+//   LabeledEdit1Change .. LabeledEdit5Change, LabeledEdit3Change (also of LabeledEdit6)
+//                         text edited by the user -> ForwardEditText -> model SetEditText
+//   (spin positions)      UpDown2..4 arrows and the Up/Down keys in their edits -> ForwardSpinStep
+//                         -> model StepSpin
+//   ComboBox1Change       item picked -> ForwardTripKindPick -> model PickTripKind;
+//                         text edited -> ForwardTripKindText -> model EditTripKindText
+//   RadioButton1Click, RadioButton2Click
+//                         button clicked -> ForwardRadioClick -> model CheckRadioButton1/2
+//   Clear1Click           Clear0, Clear1 -> model Clear1Click
+//   Button1Click          Button1, Exit1, Exit2 -> close()
+//   Save1Click, Save2Click
+//                         Save1, Save2 (checked by the menu first) -> the twin takes the mark
+//   Open1Click (Open1, Open2), SaveAs1Click (SaveAs1, SaveAs1p), Mail1Click (Mail1, Mail2),
+//   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), CSV1Click (CSV1, CSV2), DeskTopClick,
+//   StartUpClick, Menu1Click, Calc1Click, Help2Click, About1Click, Site1Click
+//                         connected to their items; the file, report and desktop commands fill
+//                         them in.
+// After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
+// so that nothing it sets re-enters the model) and carries out the model's effects (focus, caret,
+// caption).
+#pragma once
+
+#include "ui/model/comparison_form.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvola {
+
+class EditableComboBox;
+class GridPanel;
+class LabeledEdit;
+class UpDown;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The input model the window shows. Whoever changes it from outside (loading a data file,
+  // restoring the settings) calls ShowModelState afterwards.
+  ComparisonForm& Model() { return model_; }
+  const ComparisonForm& Model() const { return model_; }
+
+  // Mirrors every control state of the model into the widgets and carries out the effects the
+  // model recorded. Nothing it sets runs a rule again.
+  void ShowModelState();
+
+  // The client area: the window's contents inside the 4-pixel border, below the menu bar.
+  QSize ClientSize() const;
+  // The client size the resize rule recorded last (FBaseClientWidth × FBaseClientHeight).
+  QSize BaseClientSize() const { return QSize(FBaseClientWidth, FBaseClientHeight); }
+  // The window font's size in whole points (9 as designed; the resize rule rescales it).
+  int WindowFontPoints() const { return windowFontPoints_; }
+
+  // --- Controls, under their names in the form ---
+  GridPanel* GridPanel1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  LabeledEdit* LabeledEdit1 = nullptr;
+  LabeledEdit* LabeledEdit2 = nullptr;
+  LabeledEdit* LabeledEdit3 = nullptr;
+  LabeledEdit* LabeledEdit4 = nullptr;
+  LabeledEdit* LabeledEdit5 = nullptr;
+  LabeledEdit* LabeledEdit6 = nullptr;
+  EditableComboBox* ComboBox1 = nullptr;
+  UpDown* UpDown2 = nullptr;
+  UpDown* UpDown3 = nullptr;
+  UpDown* UpDown4 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QPushButton* Button1 = nullptr;
+
+  // --- Menus: the menu bar, the context menu and every item (submenu items are the submenus'
+  // actions; action->menu() gives the submenu) ---
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* File1 = nullptr;
+  QAction* Clear0 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* Save3 = nullptr;
+  QAction* Mail1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* TXT1 = nullptr;
+  QAction* CSV1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* S1 = nullptr;
+  QAction* DeskTop = nullptr;
+  QAction* StartUp = nullptr;
+  QAction* Menu1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* Setting1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* Help1 = nullptr;
+  QAction* Calc1 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* Help2 = nullptr;
+  QAction* About1 = nullptr;
+  QAction* N8 = nullptr;
+  QAction* Site1 = nullptr;
+  QAction* Clear1 = nullptr;
+  QAction* Open2 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* SaveAs1p = nullptr;
+  QAction* Save4 = nullptr;
+  QAction* Copy2 = nullptr;
+  QAction* Mail2 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* TXT2 = nullptr;
+  QAction* CSV2 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Save2 = nullptr;
+  QAction* Exit2 = nullptr;
+
+  // --- Menu and button handlers ---
+  void Button1Click();
+  void Clear1Click();
+  void Save1Click();
+  void Save2Click();
+  void Open1Click();
+  void SaveAs1Click();
+  void Mail1Click();
+  void Copy1Click();
+  void TXT1Click();
+  void CSV1Click();
+  void DeskTopClick();
+  void StartUpClick();
+  void Menu1Click();
+  void Calc1Click();
+  void Help2Click();
+  void About1Click();
+  void Site1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormResize();
+  // Runs before the window closes, whichever way closing was asked for; writing the settings
+  // file belongs here. Returning false keeps the window open.
+  bool FormCloseQuery();
+
+  void BuildControls();
+  void BuildGroupBox1();
+  void BuildGroupBox2();
+  void BuildGroupBox3();
+  void BuildMenus();
+  void ConnectInputs();
+  LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        int labelSpacing);
+  QLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
+  UpDown* MakeUpDown(QWidget* parent, const char* name, QRect geometry, LabeledEdit* associate);
+  QRadioButton* MakeRadioButton(QWidget* parent, const char* name, QRect geometry);
+
+  // The user's changes, handed to the model and mirrored back.
+  void ForwardEditText(EditId edit, const QString& text);
+  void ForwardSpinStep(SpinId spin, int delta);
+  void ForwardTripKindPick(int index);
+  void ForwardTripKindText(const QString& text, bool characterTyped);
+  void ForwardRadioClick(QRadioButton* button);
+
+  void ShowEdit(LabeledEdit* edit, const EditState& state);
+  void ShowTripKind();
+  void ShowRadioButtons();
+  void CarryOutEffects(const std::vector<FormEffect>& effects);
+
+  // Resize rule helpers.
+  std::optional<int> TargetClientHeight() const;
+  void ScheduleHeightFollowingWidth();
+  void FollowWidthWithHeight();
+  void ScaleContents(int m, int d);
+  void FitSpinsToEdits();
+  void ArrangeClientArea();
+  int FontBoundHeight() const;
+
+  ComparisonForm model_;
+  bool mirroring_ = false;
+  bool heightFollowPending_ = false;
+
+  std::int32_t FBaseClientHeight = 0;
+  std::int32_t FBaseClientWidth = 0;
+  std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // LabeledEdit1 .. LabeledEdit6
+  std::array<UpDown*, kSpinCount> spins_{};             // UpDown2 .. UpDown4
+  std::array<QLabel*, kLabelCount> labels_{};           // Label1 .. Label5
+  std::array<QAction*, kResultCommandCount> resultCommands_{};
+  std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
+  int windowFontPoints_;
+};
+
+}  // namespace tarvola
