@@ -1,0 +1,21 @@
+// Output files through the code page conversion and the atomic whole-file replacement.
+#include "output/output_file.h"
+
+#include "platform/system/atomic_file_write.h"
+#include "platform/system/cp932.h"
+
+namespace tarvola {
+
+std::error_code WriteOutputFile(const std::string& path, std::string_view utf8Text) {
+  return WriteFileAtomically(path, Utf8ToCp932(utf8Text)).error;
+}
+
+std::string OutputFileErrorText(std::string_view shownPath, std::error_code error) {
+  std::string text = "ファイル \"";
+  text += shownPath;
+  text += "\" を作成できません。";
+  text += error.message();
+  return text;
+}
+
+}  // namespace tarvola

@@ -1,0 +1,96 @@
+// Building the comparison report from the state of the window's controls.
+#include "output/report.h"
+
+#include "output/form_texts.h"
+
+namespace tarvola {
+namespace {
+
+constexpr std::string_view kIndent = "　";  // ideographic space U+3000
+constexpr std::string_view kComma = "、";
+constexpr std::string_view kMailPrefix = "mailto:?subject=【Tarvola】&body=";
+constexpr std::string_view kMailLineEnd = "%0D%0A";
+
+// Concatenates the pieces of one line.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  std::string line;
+  for (std::string_view piece : pieces) line += piece;
+  return line;
+}
+
+// Appends `text` with the characters that carry meaning inside a mailto: address encoded.
+void AppendMailBodyText(std::string& address, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        address += "%26";
+        break;
+      case '%':
+        address += "%25";
+        break;
+      case '#':
+        address += "%23";
+        break;
+      case '\r':
+        address += "%0D";
+        break;
+      case '\n':
+        address += "%0A";
+        break;
+      default:
+        address += c;
+    }
+  }
+}
+
+}  // namespace
+
+ReportLines BuildReport(const ComparisonForm& form, std::string_view timestamp) {
+  const auto text = [&form](EditId edit) -> std::string_view { return form.Edit(edit).text; };
+  const auto caption = [&form](LabelId label) -> std::string_view {
+    return form.Label(label).caption;
+  };
+
+  ReportLines lines;
+  lines[0] = timestamp;
+  lines[2] = Join({form_texts::GroupBox1, kComma});
+  lines[3] =
+      Join({kIndent, text(EditId::LabeledEdit1), form_texts::LabeledEdit1, form.TripKind().text,
+            text(EditId::LabeledEdit2), form_texts::LabeledEdit2, caption(LabelId::Label1)});
+  lines[5] = Join({form_texts::GroupBox2, kComma});
+  if (form.RadioButton1().checked) {
+    lines[6] = Join({kIndent, text(EditId::LabeledEdit3), form_texts::LabeledEdit3,
+                     text(EditId::LabeledEdit4), form_texts::LabeledEdit4});
+  } else {
+    lines[6] = Join({kIndent, text(EditId::LabeledEdit6), form_texts::LabeledEdit6,
+                     text(EditId::LabeledEdit4), form_texts::LabeledEdit4});
+  }
+  lines[7] = Join({kIndent, caption(LabelId::Label2)});
+  lines[8] = Join({kIndent, caption(LabelId::Label4)});
+  lines[10] = Join({form_texts::GroupBox3, kComma});
+  lines[11] = Join({kIndent, caption(LabelId::Label3)});
+  lines[12] = Join({kIndent, caption(LabelId::Label5)});
+  lines[14] = form.Button1().caption;
+  lines[16] = form_texts::ProductFooter();
+  return lines;
+}
+
+std::string ReportText(const ReportLines& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string ReportMailAddress(const ReportLines& lines) {
+  std::string address(kMailPrefix);
+  for (const std::string& line : lines) {
+    AppendMailBodyText(address, line);
+    address += kMailLineEnd;
+  }
+  return address;
+}
+
+}  // namespace tarvola
