@@ -1,0 +1,122 @@
+// Shortcut commands: desktop entries written in one replacement and made executable.
+#include "desktop/shortcut_commands.h"
+
+#include "desktop/desktop_entry.h"
+#include "platform/system/atomic_file_write.h"
+#include "resources/app_texts.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace tarvola {
+namespace {
+
+constexpr char kConfirmation[] = " に登録しました。";
+constexpr char kIconName[] = "tarvola";
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Quoted(const std::string& path) {
+  return "\"" + Utf8(path) + "\"";
+}
+
+}  // namespace
+
+ShortcutCommands::ShortcutCommands(MessageBoxes& messageBoxes, std::string executablePath,
+                                   Environment environment)
+    : messageBoxes_(messageBoxes),
+      executablePath_(std::move(executablePath)),
+      environment_(std::move(environment)) {}
+
+void ShortcutCommands::RegisterOnDesktop() {
+  const std::optional<PreparedShortcut> shortcut = Prepare(Place::Desktop);
+  if (!shortcut || !messageBoxes_.Question(QStringLiteral("デスクトップに登録しますか？"))) return;
+  Save(Place::Desktop, *shortcut);
+}
+
+void ShortcutCommands::RegisterForAutostart() {
+  const std::optional<PreparedShortcut> shortcut = Prepare(Place::Autostart);
+  if (!shortcut ||
+      !messageBoxes_.Question(QStringLiteral("スタートアップ（自動起動）に登録しますか？")))
+    return;
+  Save(Place::Autostart, *shortcut);
+}
+
+void ShortcutCommands::RegisterInApplicationsMenu() {
+  if (!messageBoxes_.Question(QStringLiteral("スタートメニューのプログラムに登録しますか？")))
+    return;
+  const std::optional<PreparedShortcut> shortcut = Prepare(Place::ApplicationsMenu);
+  if (!shortcut) return;
+  Save(Place::ApplicationsMenu, *shortcut);
+}
+
+std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Place place) {
+  if (executablePath_.empty()) {
+    messageBoxes_.Error(QStringLiteral("実行ファイルの場所がわかりません"));
+    return std::nullopt;
+  }
+  FolderLookup folder;
+  switch (place) {
+    case Place::Desktop:
+      folder = DesktopFolder(environment_);
+      break;
+    case Place::Autostart:
+      folder = AutostartFolder(environment_);
+      break;
+    case Place::ApplicationsMenu:
+      folder = ApplicationsFolder(environment_);
+      break;
+  }
+  if (!folder.ok()) {
+    messageBoxes_.Error(Utf8(folder.error));
+    return std::nullopt;
+  }
+  // The desktop folder belongs to the desktop and is never made here; the other two are made
+  // when the entry is saved.
+  std::error_code error;
+  if (place == Place::Desktop && !std::filesystem::is_directory(folder.path, error)) {
+    messageBoxes_.Error("フォルダ " + Quoted(folder.path) + " が見つかりません");
+    return std::nullopt;
+  }
+  PreparedShortcut shortcut;
+  shortcut.entryText = ShortcutEntryText(executablePath_, AppCaption, kIconName);
+  shortcut.path = folder.path + "/" + std::string(AppCaption) + ".desktop";
+  shortcut.folder = std::move(folder.path);
+  return shortcut;
+}
+
+void ShortcutCommands::Save(Place place, const PreparedShortcut& shortcut) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (place != Place::Desktop) {
+    fs::create_directories(shortcut.folder, error);
+    if (error) {
+      messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
+                          Utf8(error.message()));
+      return;
+    }
+  }
+  const FileWriteResult written = WriteFileAtomically(shortcut.path, shortcut.entryText);
+  if (!written.ok()) {
+    messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を作成できません。" +
+                        Utf8(written.error.message()));
+    return;
+  }
+  // Desktops start only entries marked executable from the desktop folder: execute permission
+  // for everyone who may read the file.
+  const fs::perms mode = fs::status(shortcut.path, error).permissions();
+  fs::perms executable = fs::perms::owner_exec;
+  if ((mode & fs::perms::group_read) != fs::perms::none) executable |= fs::perms::group_exec;
+  if ((mode & fs::perms::others_read) != fs::perms::none) executable |= fs::perms::others_exec;
+  if (!error) fs::permissions(shortcut.path, executable, fs::perm_options::add, error);
+  if (error) {
+    messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を実行可能にできません。" +
+                        Utf8(error.message()));
+    return;
+  }
+  messageBoxes_.Notice(Utf8(shortcut.path) + QString::fromUtf8(kConfirmation));
+}
+
+}  // namespace tarvola
