@@ -1,9 +1,13 @@
 // tarvola: the program's entry point. One instance runs per executable name and user; a later
 // start tells the user, brings the running one to the front and ends without a window of its own.
 #include "platform/qt/executable_names.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_shell.h"
 #include "platform/qt/single_instance_guard.h"
 #include "platform/qt/window_activation.h"
+#include "platform/system/clock.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 
@@ -44,7 +48,12 @@ int RunProgram(int argc, char** argv) {
   // to every window title, the caption "確認" of the question box included.
   QCoreApplication::setApplicationName(QString::fromUtf8(AppCaption.data(), AppCaption.size()));
 
-  TForm1 form;
+  QtMessageBoxes messageBoxes;
+  QtFileDialogs fileDialogs(messageBoxes);
+  QtShell shell;
+  QtClipboard clipboard;
+  SystemClock clock;
+  TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock});
   guard.SetActivationHandler([&form] { BringWindowToFront(form); });
   form.show();
   application.exec();

@@ -1,7 +1,7 @@
 // Building the comparison report from the state of the window's controls.
 #include "output/report.h"
 
-#include "output/form_texts.h"
+#include "resources/form_texts.h"
 
 namespace tarvola {
 namespace {

@@ -2,7 +2,7 @@
 #include "output/worksheet.h"
 
 #include "core/number_format.h"
-#include "output/form_texts.h"
+#include "resources/form_texts.h"
 
 namespace tarvola {
 namespace {

@@ -1,8 +1,10 @@
 // The main window: every input and result of the comparison, the menus and the resize rule.
 #include "ui/tform1.h"
 
+#include "platform/system/executable_path.h"
 #include "resources/app_icon.h"
 #include "resources/app_texts.h"
+#include "resources/form_texts.h"
 #include "ui/accelerators.h"
 #include "ui/captioned_group_box.h"
 #include "ui/editable_combo_box.h"
@@ -51,8 +53,8 @@ constexpr int kEditFrameHeight = 8;
 constexpr double kRowPercentages[] = {18.463859683049094, 42.54738843322246, 25.478497228550665,
                                       13.510254655177794};
 
-QString Text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QColor ColorOf(InputColor color) {
@@ -109,7 +111,13 @@ QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bo
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), windowFontPoints_(kDesignedFontPoints) {
+TForm1::TForm1(Services services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      reportCommands_(model_, services, LastFolder),
+      shortcutCommands_(services.messageBoxes, ExecutablePath()),
+      helpMenuCommands_(services.shell, services.messageBoxes, ExecutablePath()),
+      windowFontPoints_(kDesignedFontPoints) {
   FormCreate();
 }
 
@@ -136,8 +144,9 @@ void TForm1::FormCreate() {
 
   for (LabeledEdit* edit : FNumberEdits) edit->SetNumberStyle();
 
-  setWindowTitle(Text(std::string(AppCaption)));
+  setWindowTitle(Text(AppCaption));
   ShowModelState();
+  helpMenuCommands_.SeedRandomColours();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,13 +162,13 @@ void TForm1::BuildControls() {
   GridPanel1 = new GridPanel(client);
   GridPanel1->setObjectName(QStringLiteral("GridPanel1"));
 
-  GroupBox1 = new CaptionedGroupBox(QStringLiteral("毎回切符を買うと"), GridPanel1);
+  GroupBox1 = new CaptionedGroupBox(Text(form_texts::GroupBox1), GridPanel1);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   BuildGroupBox1();
-  GroupBox2 = new CaptionedGroupBox(QStringLiteral("回数券を買うと"), GridPanel1);
+  GroupBox2 = new CaptionedGroupBox(Text(form_texts::GroupBox2), GridPanel1);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   BuildGroupBox2();
-  GroupBox3 = new CaptionedGroupBox(QStringLiteral("定期券を買うと"), GridPanel1);
+  GroupBox3 = new CaptionedGroupBox(Text(form_texts::GroupBox3), GridPanel1);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   BuildGroupBox3();
 
@@ -183,7 +192,7 @@ void TForm1::BuildControls() {
 void TForm1::BuildGroupBox1() {
   Label1 = MakeResultLabel(GroupBox1, "Label1", QRect(0, 20, 455, 26));
   LabeledEdit1 =
-      MakeEdit(GroupBox1, "LabeledEdit1", QStringLiteral("円区間を、"), QRect(42, 24, 72, 20), 3);
+      MakeEdit(GroupBox1, "LabeledEdit1", Text(form_texts::LabeledEdit1), QRect(42, 24, 72, 20), 3);
   LabeledEdit1->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
 
   ComboBox1 = new EditableComboBox(GroupBox1);
@@ -193,8 +202,8 @@ void TForm1::BuildGroupBox1() {
   ComboBox1->setGeometry(173, 24, 53, FontBoundHeight());
   scaledControls_.push_back(ComboBox1);
 
-  LabeledEdit2 =
-      MakeEdit(GroupBox1, "LabeledEdit2", QStringLiteral("回通うと、"), QRect(232, 24, 41, 20), 4);
+  LabeledEdit2 = MakeEdit(GroupBox1, "LabeledEdit2", Text(form_texts::LabeledEdit2),
+                          QRect(232, 24, 41, 20), 4);
   UpDown2 = MakeUpDown(GroupBox1, "UpDown2", QRect(273, 24, 15, 20), LabeledEdit2);
 }
 
@@ -202,14 +211,14 @@ void TForm1::BuildGroupBox2() {
   Label2 = MakeResultLabel(GroupBox2, "Label2", QRect(0, 78, 455, 25));
   Label4 = MakeResultLabel(GroupBox2, "Label4", QRect(0, 104, 455, 22));
   RadioButton1 = MakeRadioButton(GroupBox2, "RadioButton1", QRect(18, 25, 18, 18));
-  LabeledEdit3 = MakeEdit(GroupBox2, "LabeledEdit3", QStringLiteral("枚分の金額で、"),
-                          QRect(42, 24, 41, 20), 4);
+  LabeledEdit3 =
+      MakeEdit(GroupBox2, "LabeledEdit3", Text(form_texts::LabeledEdit3), QRect(42, 24, 41, 20), 4);
   UpDown3 = MakeUpDown(GroupBox2, "UpDown3", QRect(83, 24, 15, 20), LabeledEdit3);
   RadioButton2 = MakeRadioButton(GroupBox2, "RadioButton2", QRect(18, 54, 18, 18));
   LabeledEdit6 =
-      MakeEdit(GroupBox2, "LabeledEdit6", QStringLiteral("円で、"), QRect(42, 53, 72, 20), 4);
+      MakeEdit(GroupBox2, "LabeledEdit6", Text(form_texts::LabeledEdit6), QRect(42, 53, 72, 20), 4);
   LabeledEdit6->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
-  LabeledEdit4 = MakeEdit(GroupBox2, "LabeledEdit4", QStringLiteral("枚買えるので、"),
+  LabeledEdit4 = MakeEdit(GroupBox2, "LabeledEdit4", Text(form_texts::LabeledEdit4),
                           QRect(189, 40, 41, 20), 4);
   UpDown4 = MakeUpDown(GroupBox2, "UpDown4", QRect(230, 40, 15, 20), LabeledEdit4);
 }
@@ -218,7 +227,7 @@ void TForm1::BuildGroupBox3() {
   Label3 = MakeResultLabel(GroupBox3, "Label3", QRect(0, 14, 455, 33));
   Label5 = MakeResultLabel(GroupBox3, "Label5", QRect(0, 45, 455, 28));
   LabeledEdit5 =
-      MakeEdit(GroupBox3, "LabeledEdit5", QStringLiteral("円は、"), QRect(42, 21, 72, 20), 3);
+      MakeEdit(GroupBox3, "LabeledEdit5", Text(form_texts::LabeledEdit5), QRect(42, 21, 72, 20), 3);
   LabeledEdit5->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
   LabeledEdit5->EditLabel()->setToolTip(QStringLiteral("定期券の金額を入れて下さい"));
 }
@@ -504,7 +513,7 @@ void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
         LabeledEdit5->setCursorPosition(static_cast<int>(LabeledEdit5->text().size()));
         break;
       case FormEffect::ResetWindowCaption:
-        setWindowTitle(Text(std::string(AppCaption)));
+        setWindowTitle(Text(AppCaption));
         break;
     }
   }
@@ -534,20 +543,49 @@ void TForm1::Save2Click() {
 void TForm1::Open1Click() {}
 void TForm1::SaveAs1Click() {}
 
-// The report and worksheet outputs fill these in.
-void TForm1::Mail1Click() {}
-void TForm1::Copy1Click() {}
-void TForm1::TXT1Click() {}
-void TForm1::CSV1Click() {}
+void TForm1::Mail1Click() {
+  reportCommands_.MailReport();
+}
 
-// The shortcut commands and the launchers fill these in.
-void TForm1::DeskTopClick() {}
-void TForm1::StartUpClick() {}
-void TForm1::Menu1Click() {}
-void TForm1::Calc1Click() {}
-void TForm1::Help2Click() {}
-void TForm1::About1Click() {}
-void TForm1::Site1Click() {}
+void TForm1::Copy1Click() {
+  reportCommands_.CopyReportToClipboard();
+}
+
+void TForm1::TXT1Click() {
+  reportCommands_.SaveReportAsTextFile();
+}
+
+void TForm1::CSV1Click() {
+  reportCommands_.ExportWorksheet();
+}
+
+void TForm1::DeskTopClick() {
+  shortcutCommands_.RegisterOnDesktop();
+}
+
+void TForm1::StartUpClick() {
+  shortcutCommands_.RegisterForAutostart();
+}
+
+void TForm1::Menu1Click() {
+  shortcutCommands_.RegisterInApplicationsMenu();
+}
+
+void TForm1::Calc1Click() {
+  helpMenuCommands_.StartCalculator();
+}
+
+void TForm1::Help2Click() {
+  helpMenuCommands_.OpenHelpFile();
+}
+
+void TForm1::About1Click() {
+  helpMenuCommands_.ShowAboutBox(this);
+}
+
+void TForm1::Site1Click() {
+  helpMenuCommands_.OpenHomePage();
+}
 
 bool TForm1::FormCloseQuery() {
   return true;

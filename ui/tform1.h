@@ -22,18 +22,23 @@
 //   Save1Click, Save2Click
 //                         Save1, Save2 (checked by the menu first) -> the twin takes the mark
 //   Open1Click (Open1, Open2), SaveAs1Click (SaveAs1, SaveAs1p), Mail1Click (Mail1, Mail2),
-//   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), CSV1Click (CSV1, CSV2), DeskTopClick,
-//   StartUpClick, Menu1Click, Calc1Click, Help2Click, About1Click, Site1Click
-//                         connected to their items; the file, report and desktop commands fill
-//                         them in.
+//   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), CSV1Click (CSV1, CSV2)
+//                         -> ReportCommands (the report's three outlets and the worksheet)
+//   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
+//   Calc1Click, Help2Click, About1Click, Site1Click -> HelpMenuCommands
 // After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
 // so that nothing it sets re-enters the model) and carries out the model's effects (focus, caret,
 // caption).
 #pragma once
 
+#include "desktop/help_menu_commands.h"
+#include "desktop/shortcut_commands.h"
+#include "platform/qt/services.h"
 #include "ui/model/comparison_form.h"
+#include "ui/report_commands.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -59,7 +64,8 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `services`: the dialogs, boxes, shell, clipboard and clock the commands use.
+  explicit TForm1(Services services, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The input model the window shows. Whoever changes it from outside (loading a data file,
@@ -211,6 +217,11 @@ class TForm1 : public QMainWindow {
   int FontBoundHeight() const;
 
   ComparisonForm model_;
+  Services services_;
+  QString LastFolder;  // where every file dialog opens
+  ReportCommands reportCommands_;
+  ShortcutCommands shortcutCommands_;
+  HelpMenuCommands helpMenuCommands_;
   bool mirroring_ = false;
   bool heightFollowPending_ = false;
 

@@ -1,6 +1,8 @@
 // The main window driven as a person would: key clicks, mouse clicks, menu commands, resizing.
 #include "ui/tform1.h"
 
+#include "tests/support/test_services.h"
+
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
@@ -59,7 +61,8 @@ class TForm1Test : public ::testing::Test {
     Settle();
   }
 
-  TForm1 form_;
+  TestServices services_;
+  TForm1 form_{services_.services()};
 };
 
 TEST_F(TForm1Test, StartsWithOnlyTheFareUsable) {
@@ -116,6 +119,21 @@ TEST_F(TForm1Test, TypedExampleShowsResultsAndBoldVerdict) {
   EXPECT_EQ(form_.Button1->text(), Q("閉じる(&C)"));
   EXPECT_FALSE(form_.Button1->font().bold());
   EXPECT_FALSE(form_.Save3->isEnabled());
+}
+
+TEST_F(TForm1Test, ResultCommandsHandTheReportToTheirOutlets) {
+  TypeFare();
+  QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("9430"));
+
+  form_.Copy2->trigger();
+  ASSERT_EQ(services_.clipboard.texts().size(), 1);
+  const QString report = services_.clipboard.texts().front();
+  EXPECT_EQ(report.count(QStringLiteral("\r\n")), 17);
+  EXPECT_TRUE(report.contains(Q("回数券のほうが、定期券より 5,060円 お得です。")));
+
+  form_.Mail1->trigger();
+  ASSERT_EQ(services_.shell.requests().size(), 1u);
+  EXPECT_TRUE(services_.shell.requests().front().target.startsWith(QStringLiteral("mailto:")));
 }
 
 TEST_F(TForm1Test, MoneyBoxesRefuseEveryTypedCharacterButDigitsAndBackspace) {
