@@ -53,7 +53,8 @@ int RunProgram(int argc, char** argv) {
   QtShell shell;
   QtClipboard clipboard;
   SystemClock clock;
-  TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock});
+  TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
+              FileCommands::CommandLineDataFile(QCoreApplication::arguments()));
   guard.SetActivationHandler([&form] { BringWindowToFront(form); });
   form.show();
   application.exec();

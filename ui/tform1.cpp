@@ -111,9 +111,13 @@ QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bo
 
 }  // namespace
 
-TForm1::TForm1(Services services, QWidget* parent)
+TForm1::TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
+               QWidget* parent)
     : QMainWindow(parent),
       services_(services),
+      commandLineFile_(commandLineFile),
+      fileCommands_(
+          *this, model_, services, LastFolder, [this] { ShowModelState(); }, executablePath),
       reportCommands_(model_, services, LastFolder),
       shortcutCommands_(services.messageBoxes, ExecutablePath()),
       helpMenuCommands_(services.shell, services.messageBoxes, ExecutablePath()),
@@ -140,11 +144,12 @@ void TForm1::FormCreate() {
   FitSpinsToEdits();
   ArrangeClientArea();
 
+  setWindowTitle(Text(AppCaption));
+  Save1->setChecked(fileCommands_.RestoreAtStartup(commandLineFile_));
   Save2->setChecked(Save1->isChecked());
 
   for (LabeledEdit* edit : FNumberEdits) edit->SetNumberStyle();
 
-  setWindowTitle(Text(AppCaption));
   ShowModelState();
   helpMenuCommands_.SeedRandomColours();
 }
@@ -539,9 +544,13 @@ void TForm1::Save2Click() {
   Save1->setChecked(Save2->isChecked());
 }
 
-// The file commands fill these in.
-void TForm1::Open1Click() {}
-void TForm1::SaveAs1Click() {}
+void TForm1::Open1Click() {
+  fileCommands_.Open1Click();
+}
+
+void TForm1::SaveAs1Click() {
+  fileCommands_.SaveAs1Click();
+}
 
 void TForm1::Mail1Click() {
   reportCommands_.MailReport();
@@ -588,6 +597,7 @@ void TForm1::Site1Click() {
 }
 
 bool TForm1::FormCloseQuery() {
+  fileCommands_.SaveAtClose(Save1->isChecked());
   return true;
 }
 
@@ -665,6 +675,9 @@ void TForm1::ScheduleHeightFollowingWidth() {
 
 void TForm1::FollowWidthWithHeight() {
   heightFollowPending_ = false;
+  // The window manager owns the size of a maximised window; changing it would undo the
+  // maximising, so the contents follow the width while the height stays the screen's.
+  if (isMaximized() || isFullScreen()) return;
   const std::optional<int> height = TargetClientHeight();
   if (!height || ClientSize().height() == *height) return;
   const int chrome = this->height() - centralWidget()->height();

@@ -21,7 +21,9 @@
 //   Button1Click          Button1, Exit1, Exit2 -> close()
 //   Save1Click, Save2Click
 //                         Save1, Save2 (checked by the menu first) -> the twin takes the mark
-//   Open1Click (Open1, Open2), SaveAs1Click (SaveAs1, SaveAs1p), Mail1Click (Mail1, Mail2),
+//   Mail1Click (Mail1, Mail2),
+//   Open1Click (Open1, Open2), SaveAs1Click (SaveAs1, SaveAs1p), dropped files, the settings
+//   file in FormCreate and FormCloseQuery -> FileCommands
 //   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), CSV1Click (CSV1, CSV2)
 //                         -> ReportCommands (the report's three outlets and the worksheet)
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
@@ -34,6 +36,7 @@
 #include "desktop/help_menu_commands.h"
 #include "desktop/shortcut_commands.h"
 #include "platform/qt/services.h"
+#include "ui/file_commands.h"
 #include "ui/model/comparison_form.h"
 #include "ui/report_commands.h"
 
@@ -65,7 +68,10 @@ class TForm1 : public QMainWindow {
 
  public:
   // `services`: the dialogs, boxes, shell, clipboard and clock the commands use.
-  explicit TForm1(Services services, QWidget* parent = nullptr);
+  // `executablePath`: the running program, beside which the settings file lies.
+  // `commandLineFile`: the data file named as the first argument, empty for none.
+  TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The input model the window shows. Whoever changes it from outside (loading a data file,
@@ -219,6 +225,8 @@ class TForm1 : public QMainWindow {
   ComparisonForm model_;
   Services services_;
   QString LastFolder;  // where every file dialog opens
+  QString commandLineFile_;
+  FileCommands fileCommands_;
   ReportCommands reportCommands_;
   ShortcutCommands shortcutCommands_;
   HelpMenuCommands helpMenuCommands_;

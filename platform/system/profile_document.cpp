@@ -2,6 +2,8 @@
 // integers, and editing lines in place so that everything else stays byte for byte.
 #include "platform/system/profile_document.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -159,26 +161,55 @@ std::string ToLineText(std::string_view utf8) {
   return text;
 }
 
+// Which bytes begin one of some names, ASCII letters in both cases; an empty name lets every
+// byte pass. Lines that begin with no such byte need no closer look.
+class FirstBytes {
+ public:
+  void Add(std::string_view name) {
+    if (name.empty()) {
+      bytes_.fill(true);
+      return;
+    }
+    const char first = name.front();
+    bytes_[static_cast<unsigned char>(first)] = true;
+    if (first >= 'a' && first <= 'z') bytes_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+    if (first >= 'A' && first <= 'Z') bytes_[static_cast<unsigned char>(first - 'A' + 'a')] = true;
+  }
+  bool Contains(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> bytes_{};
+};
+
+// The position of the first line feed at or after `from`, or `size`. Most lines are short: a
+// few bytes are looked at one by one before the library's search takes over.
+std::size_t LineFeedFrom(const char* bytes, std::size_t from, std::size_t size) {
+  constexpr std::size_t kLookedAtOneByOne = 32;
+  const std::size_t stop = std::min(size, from + kLookedAtOneByOne);
+  for (std::size_t i = from; i < stop; ++i) {
+    if (bytes[i] == '\n') return i;
+  }
+  if (stop == size) return size;
+  const void* found = std::memchr(bytes + stop, '\n', size - stop);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : size;
+}
+
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;   // before the line end (LF or CR LF)
   std::size_t next = 0;  // start of the following line, or the end of the text
 };
 
+// The line that starts at `begin`, or, given a position inside a line, the rest of it.
 Line LineAt(const std::string& text, std::size_t begin) {
-  const void* found = std::memchr(text.data() + begin, '\n', text.size() - begin);
-  if (!found) return {begin, text.size(), text.size()};
-  const auto newline = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+  const std::size_t newline = LineFeedFrom(text.data(), begin, text.size());
+  if (newline == text.size()) return {begin, text.size(), text.size()};
   const bool crLf = newline > begin && text[newline - 1] == '\r';
   return {begin, crLf ? newline - 1 : newline, newline + 1};
 }
 
-struct Header {
-  Line line;
-  std::string_view name;
-};
-
-// The name of a section header "[name]" starting at `bracket`, or nothing without a "]".
+// The name of a section header "[name]" given from its "[" to the end of its line, or nothing
+// without a "]".
 std::optional<std::string_view> HeaderName(std::string_view fromBracket) {
   std::optional<std::size_t> closing;
   std::size_t i = 1;
@@ -194,31 +225,234 @@ std::optional<std::string_view> HeaderName(std::string_view fromBracket) {
   return TrimBlanks(fromBracket.substr(1, *closing - 1));
 }
 
-// The first section header at or after the line start `from`. Searches for "[" rather than
-// walking every line, so long runs of other lines cost little.
-std::optional<Header> NextHeader(const std::string& text, std::size_t from) {
+// A line whose first non-blank character is "[".
+struct BracketLine {
+  std::size_t begin = 0;    // start of the line
+  std::size_t bracket = 0;  // where the "[" is
+};
+
+// The first line at or after the line start `from` whose first non-blank character is "[".
+// Jumps from "[" to "[", so that long runs of other lines cost little.
+std::optional<BracketLine> NextBracketLine(const std::string& text, std::size_t from) {
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
   std::size_t searchFrom = from;
-  while (searchFrom < text.size()) {
-    const void* found = std::memchr(text.data() + searchFrom, '[', text.size() - searchFrom);
-    if (!found) return std::nullopt;
-    const auto bracket = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-    std::size_t lineBegin = bracket;
-    while (lineBegin > 0 && IsBlank(text[lineBegin - 1])) --lineBegin;
-    const bool startsLine = lineBegin == 0 || text[lineBegin - 1] == '\n';
-    Line line = LineAt(text, bracket);
-    if (startsLine) {
-      const std::string_view fromBracket(text.data() + bracket, line.end - bracket);
-      if (const auto name = HeaderName(fromBracket)) {
-        line.begin = lineBegin;
-        return Header{line, *name};
-      }
+  while (searchFrom < size) {
+    // `searchFrom` starts a line; a bracket right there saves the search.
+    std::size_t bracket = searchFrom;
+    if (bytes[searchFrom] != '[') {
+      const void* found = std::memchr(bytes + searchFrom, '[', size - searchFrom);
+      if (!found) return std::nullopt;
+      bracket = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
     }
-    searchFrom = line.next;
+    std::size_t lineBegin = bracket;
+    while (lineBegin > searchFrom && IsBlank(bytes[lineBegin - 1])) --lineBegin;
+    if (lineBegin == 0 || bytes[lineBegin - 1] == '\n') return BracketLine{lineBegin, bracket};
+    searchFrom = LineAt(text, bracket).next;
   }
   return std::nullopt;
 }
 
+struct Header {
+  std::size_t begin = 0;  // start of the header line
+  std::size_t next = 0;   // start of the line after it
+  std::string_view name;
+};
+
+// The header at a line whose first non-blank character is "[", or nothing; `next` is set to
+// the start of the following line either way.
+std::optional<Header> HeaderAt(const std::string& text, const BracketLine& candidate,
+                               std::size_t& next) {
+  const Line line = LineAt(text, candidate.bracket);
+  next = line.next;
+  const std::string_view fromBracket(text.data() + candidate.bracket, line.end - candidate.bracket);
+  const auto name = HeaderName(fromBracket);
+  if (!name) return std::nullopt;
+  return Header{candidate.begin, line.next, *name};
+}
+
+// The first section header at or after the line start `from`.
+std::optional<Header> NextHeader(const std::string& text, std::size_t from) {
+  std::size_t searchFrom = from;
+  while (const auto candidate = NextBracketLine(text, searchFrom)) {
+    if (auto header = HeaderAt(text, *candidate, searchFrom)) return header;
+  }
+  return std::nullopt;
+}
+
+// Where the first section of each of `names` (CP932) begins: the start of the line after its
+// header, or nothing. One pass; only header lines whose name begins like one of the names are
+// read closely.
+std::vector<std::optional<std::size_t>> FindSectionBodies(const std::string& text,
+                                                          std::span<const std::string> names) {
+  std::vector<std::optional<std::size_t>> bodies(names.size());
+  FirstBytes firstBytes;
+  for (const std::string& name : names) firstBytes.Add(name);
+  const char* const bytes = text.data();
+  const char* const end = bytes + text.size();
+  const auto nextLine = [bytes, end](const char* from) {
+    const std::size_t size = static_cast<std::size_t>(end - bytes);
+    const std::size_t lineFeed = LineFeedFrom(bytes, static_cast<std::size_t>(from - bytes), size);
+    return lineFeed < size ? bytes + lineFeed + 1 : end;
+  };
+  std::size_t unfound = names.size();
+  const char* lineBegin = bytes;
+  while (lineBegin < end && unfound > 0) {
+    const char* bracket = lineBegin;
+    while (bracket < end && IsBlank(*bracket)) ++bracket;
+    if (bracket < end && *bracket != '[') {
+      // On to the next "[" anywhere, which counts only where it begins a line.
+      const void* found = std::memchr(bracket, '[', static_cast<std::size_t>(end - bracket));
+      if (found == nullptr) break;
+      bracket = static_cast<const char*>(found);
+      const char* blanksBegin = bracket;
+      while (blanksBegin > bytes && IsBlank(blanksBegin[-1])) --blanksBegin;
+      if (blanksBegin > bytes && blanksBegin[-1] != '\n') {
+        lineBegin = nextLine(bracket);
+        continue;
+      }
+      lineBegin = blanksBegin;
+    }
+    if (bracket == end) break;
+    // The name begins with the first non-blank byte after "[", or is empty and "]" is there.
+    const char* first = bracket + 1;
+    while (first < end && IsBlank(*first)) ++first;
+    if (first == end) break;
+    if (!firstBytes.Contains(*first)) {
+      lineBegin = nextLine(first);
+      continue;
+    }
+    std::size_t next = 0;
+    const BracketLine candidate{static_cast<std::size_t>(lineBegin - bytes),
+                                static_cast<std::size_t>(bracket - bytes)};
+    const auto header = HeaderAt(text, candidate, next);
+    lineBegin = bytes + next;
+    if (!header) continue;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (!bodies[i] && NamesMatch(header->name, names[i])) {
+        bodies[i] = header->next;
+        --unfound;
+      }
+    }
+  }
+  return bodies;
+}
+
+// A key line of a section: its name and value, blanks around both dropped, quotes still on.
+struct KeyValue {
+  std::string_view name;
+  std::string_view value;
+};
+
+// `content` is a line without blanks around it.
+std::optional<KeyValue> KeyOfLine(std::string_view content) {
+  if (content.empty() || content.front() == ';' || content.front() == '[') return std::nullopt;
+  const std::size_t equals = content.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return KeyValue{TrimBlanks(content.substr(0, equals)), TrimBlanks(content.substr(equals + 1))};
+}
+
+// A line of a section's body.
+struct BodyLine {
+  Line line;
+  std::string_view content;  // the line without blanks around it
+  bool isHeader = false;     // the next section's header: the body ended before this line
+};
+
+BodyLine BodyLineAt(const std::string& text, std::size_t begin) {
+  const Line line = LineAt(text, begin);
+  const std::string_view content =
+      TrimBlanks(std::string_view(text.data() + line.begin, line.end - line.begin));
+  const bool isHeader = !content.empty() && content.front() == '[' && HeaderName(content);
+  return {line, content, isHeader};
+}
+
+// Hands the lines of a section's body from `bodyBegin` to `visit(BodyLine)` until `visit`
+// returns false or the next section header comes.
+template <typename Visit>
+void WalkSectionBody(const std::string& text, std::size_t bodyBegin, Visit visit) {
+  for (std::size_t lineBegin = bodyBegin; lineBegin < text.size();) {
+    const BodyLine body = BodyLineAt(text, lineBegin);
+    if (body.isHeader || !visit(body)) return;
+    lineBegin = body.line.next;
+  }
+}
+
+// Reads the first line of each wanted key (`Value` has cp932Key and cp932Value) from a section's
+// body, up to the next header or until every key is found. This loop may meet every line of a
+// large file, so a line that cannot hold a wanted key costs one look at its first byte besides
+// finding its end.
+template <typename Value>
+void ReadKeysOfSection(const std::string& text, std::size_t bodyBegin, std::vector<Value>& values) {
+  FirstBytes firstBytes;
+  for (const Value& value : values) firstBytes.Add(value.cp932Key);
+  std::size_t missing = values.size();
+  const char* const bytes = text.data();
+  const char* const end = bytes + text.size();
+  const char* lineBegin = bytes + bodyBegin;
+  while (lineBegin < end && missing > 0) {
+    const char* first = lineBegin;
+    while (first < end && IsBlank(*first)) ++first;
+    if (first == end) return;
+    // A key's name begins with the line's first non-blank byte, or is empty and "=" is there.
+    if (*first == '[' || firstBytes.Contains(*first)) {
+      const BodyLine body = BodyLineAt(text, static_cast<std::size_t>(lineBegin - bytes));
+      if (body.isHeader) return;
+      if (const auto keyValue = KeyOfLine(body.content)) {
+        for (Value& wanted : values) {
+          if (!wanted.cp932Value && NamesMatch(keyValue->name, wanted.cp932Key)) {
+            wanted.cp932Value = std::string(CutToMaxValueBytes(StripQuotes(keyValue->value)));
+            --missing;
+          }
+        }
+      }
+      lineBegin = bytes + body.line.next;
+      continue;
+    }
+    const std::size_t lineFeed =
+        LineFeedFrom(bytes, static_cast<std::size_t>(first - bytes), text.size());
+    if (lineFeed == text.size()) return;
+    lineBegin = bytes + lineFeed + 1;
+  }
+}
+
 }  // namespace
+
+const std::optional<std::string>* ProfileSection::Find(std::string_view key) const {
+  // The names asked for, in UTF-8: ASCII letters match in either case, other bytes exactly.
+  for (const Value& value : values_) {
+    if (std::ranges::equal(value.key, key, {}, FoldAsciiCase, FoldAsciiCase)) {
+      return &value.cp932Value;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::int32_t> ProfileSection::FindInteger(std::string_view key) const {
+  const std::optional<std::string>* value = Find(key);
+  if (value == nullptr || !*value) return std::nullopt;
+  return ParseInteger(**value);
+}
+
+std::string ProfileSection::ReadString(std::string_view key, std::string_view fallback) const {
+  const std::optional<std::string>* value = Find(key);
+  return value != nullptr && *value ? Cp932ToUtf8(**value) : std::string(fallback);
+}
+
+std::int32_t ProfileSection::ReadInteger(std::string_view key, std::int32_t fallback) const {
+  return FindInteger(key).value_or(fallback);
+}
+
+std::int16_t ProfileSection::ReadInteger16(std::string_view key, std::int16_t fallback) const {
+  const auto value = FindInteger(key);
+  if (!value) return fallback;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value & 0xFFFF));
+}
+
+bool ProfileSection::ReadBool(std::string_view key, bool fallback) const {
+  const auto value = FindInteger(key);
+  return value ? *value != 0 : fallback;
+}
 
 ProfileDocument ProfileDocument::FromBytes(std::string cp932Bytes) {
   ProfileDocument document;
@@ -237,106 +471,55 @@ void ProfileDocument::UseCrLfLineEnds() {
   hasCrLfLineEnds_ = true;
 }
 
-std::optional<ProfileDocument::SectionSpan> ProfileDocument::FindSection(std::string_view cp932Name,
-                                                                         std::size_t from) const {
-  std::size_t searchFrom = from;
-  while (const auto header = NextHeader(text_, searchFrom)) {
-    if (NamesMatch(header->name, cp932Name)) {
-      const auto following = NextHeader(text_, header->line.next);
-      return SectionSpan{header->line.begin, header->line.next,
-                         following ? following->line.begin : text_.size()};
+ProfileSection ProfileDocument::ReadSection(std::string_view section,
+                                            std::span<const std::string_view> keys) const {
+  const ProfileSectionRequest request{section, keys};
+  return std::move(ReadSections({&request, 1}).front());
+}
+
+std::vector<ProfileSection> ProfileDocument::ReadSections(
+    std::span<const ProfileSectionRequest> requests) const {
+  std::vector<ProfileSection> results(requests.size());
+  std::vector<std::string> names;
+  names.reserve(requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    names.push_back(Utf8ToCp932(requests[i].section));
+    results[i].values_.reserve(requests[i].keys.size());
+    for (const std::string_view key : requests[i].keys) {
+      results[i].values_.push_back({std::string(key), Utf8ToCp932(key), {}});
     }
-    searchFrom = header->line.next;
   }
-  return std::nullopt;
-}
-
-std::optional<ProfileDocument::KeyLine> ProfileDocument::FindKey(const SectionSpan& section,
-                                                                 std::string_view cp932Name) const {
-  std::size_t lineBegin = section.bodyBegin;
-  while (lineBegin < section.end) {
-    const Line line = LineAt(text_, lineBegin);
-    const std::string_view content =
-        TrimBlanks(std::string_view(text_.data() + line.begin, line.end - line.begin));
-    if (!content.empty() && content.front() != ';' && content.front() != '[') {
-      const std::size_t equals = content.find('=');
-      if (equals != std::string_view::npos) {
-        const std::string_view name = TrimBlanks(content.substr(0, equals));
-        if (NamesMatch(name, cp932Name)) {
-          return KeyLine{line.begin, line.end, name, TrimBlanks(content.substr(equals + 1))};
-        }
-      }
-    }
-    lineBegin = line.next;
+  const std::vector<std::optional<std::size_t>> bodies = FindSectionBodies(text_, names);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (bodies[i]) ReadKeysOfSection(text_, *bodies[i], results[i].values_);
   }
-  return std::nullopt;
-}
-
-std::optional<std::string_view> ProfileDocument::FindValue(std::string_view section,
-                                                           std::string_view key) const {
-  const auto sectionSpan = FindSection(Utf8ToCp932(section), 0);
-  if (!sectionSpan) return std::nullopt;
-  const auto keyLine = FindKey(*sectionSpan, Utf8ToCp932(key));
-  if (!keyLine) return std::nullopt;
-  return CutToMaxValueBytes(StripQuotes(keyLine->value));
-}
-
-std::optional<std::int32_t> ProfileDocument::FindInteger(std::string_view section,
-                                                         std::string_view key) const {
-  const auto value = FindValue(section, key);
-  if (!value) return std::nullopt;
-  return ParseInteger(*value);
+  return results;
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
                                         std::string_view fallback) const {
-  const auto value = FindValue(section, key);
-  return value ? Cp932ToUtf8(*value) : std::string(fallback);
+  return ReadSection(section, {&key, 1}).ReadString(key, fallback);
 }
 
 std::int32_t ProfileDocument::ReadInteger(std::string_view section, std::string_view key,
                                           std::int32_t fallback) const {
-  return FindInteger(section, key).value_or(fallback);
+  return ReadSection(section, {&key, 1}).ReadInteger(key, fallback);
 }
 
 std::int16_t ProfileDocument::ReadInteger16(std::string_view section, std::string_view key,
                                             std::int16_t fallback) const {
-  const auto value = FindInteger(section, key);
-  if (!value) return fallback;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value & 0xFFFF));
+  return ReadSection(section, {&key, 1}).ReadInteger16(key, fallback);
 }
 
 bool ProfileDocument::ReadBool(std::string_view section, std::string_view key,
                                bool fallback) const {
-  const auto value = FindInteger(section, key);
-  return value ? *value != 0 : fallback;
+  return ReadSection(section, {&key, 1}).ReadBool(key, fallback);
 }
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,
                                   std::string_view value) {
-  const std::string sectionText = ToLineText(section);
-  const std::string keyText = ToLineText(key);
-  const std::string valueText = ToLineText(value);
-
-  UseCrLfLineEnds();
-  const auto sectionSpan = FindSection(sectionText, 0);
-  if (!sectionSpan) {
-    text_ += '[' + sectionText + "]\r\n" + keyText + '=' + valueText + "\r\n";
-    return;
-  }
-  if (const auto keyLine = FindKey(*sectionSpan, keyText)) {
-    const std::string line = std::string(keyLine->name) + '=' + valueText;
-    text_.replace(keyLine->lineBegin, keyLine->lineEnd - keyLine->lineBegin, line);
-    return;
-  }
-  std::size_t insertAt = sectionSpan->bodyBegin;
-  for (std::size_t lineBegin = sectionSpan->bodyBegin; lineBegin < sectionSpan->end;) {
-    const Line line = LineAt(text_, lineBegin);
-    const std::string_view content(text_.data() + line.begin, line.end - line.begin);
-    if (!TrimBlanks(content).empty()) insertAt = line.next;
-    lineBegin = line.next;
-  }
-  text_.insert(insertAt, keyText + '=' + valueText + "\r\n");
+  const ProfileEntry entry{std::string(key), std::string(value)};
+  WriteSection(section, {&entry, 1});
 }
 
 void ProfileDocument::WriteInteger(std::string_view section, std::string_view key,
@@ -348,14 +531,67 @@ void ProfileDocument::WriteBool(std::string_view section, std::string_view key, 
   WriteString(section, key, value ? "1" : "0");
 }
 
+void ProfileDocument::WriteSection(std::string_view section,
+                                   std::span<const ProfileEntry> entries) {
+  if (entries.empty()) return;
+  const std::string sectionText = ToLineText(section);
+  UseCrLfLineEnds();
+  std::optional<std::size_t> bodyBegin = FindSectionBodies(text_, {&sectionText, 1}).front();
+  if (!bodyBegin) {
+    text_ += '[' + sectionText + "]\r\n";
+    bodyBegin = text_.size();
+  }
+
+  for (const ProfileEntry& entry : entries) {
+    const std::string keyText = ToLineText(entry.key);
+    const std::string valueText = ToLineText(entry.value);
+    std::optional<KeyValue> found;
+    Line foundLine;
+    std::size_t insertAt = *bodyBegin;  // after the section's last non-blank line
+    WalkSectionBody(text_, *bodyBegin, [&](const BodyLine& body) {
+      if (const auto keyValue = KeyOfLine(body.content);
+          keyValue && NamesMatch(keyValue->name, keyText)) {
+        found = keyValue;
+        foundLine = body.line;
+        return false;
+      }
+      if (!body.content.empty()) insertAt = body.line.next;
+      return true;
+    });
+    if (found) {
+      const std::string line = std::string(found->name) + '=' + valueText;
+      text_.replace(foundLine.begin, foundLine.end - foundLine.begin, line);
+    } else {
+      text_.insert(insertAt, keyText + '=' + valueText + "\r\n");
+    }
+  }
+}
+
 void ProfileDocument::RemoveSection(std::string_view section) {
   const std::string name = ToLineText(section);
   UseCrLfLineEnds();
+  // One pass, copying what stays, so that many sections of the name cost no more than one.
+  std::string kept;
+  bool removedAny = false;
+  bool removing = false;
+  std::size_t keptFrom = 0;
   std::size_t searchFrom = 0;
-  while (const auto span = FindSection(name, searchFrom)) {
-    text_.erase(span->headerBegin, span->end - span->headerBegin);
-    searchFrom = span->headerBegin;
+  while (const auto header = NextHeader(text_, searchFrom)) {
+    const bool matches = NamesMatch(header->name, name);
+    if (matches && !removing) {
+      if (!removedAny) kept.reserve(text_.size());
+      kept.append(text_, keptFrom, header->begin - keptFrom);
+      removedAny = true;
+      removing = true;
+    } else if (!matches && removing) {
+      keptFrom = header->begin;
+      removing = false;
+    }
+    searchFrom = header->next;
   }
+  if (!removedAny) return;
+  if (!removing) kept.append(text_, keptFrom);
+  text_ = std::move(kept);
 }
 
 }  // namespace tarvola

@@ -5,10 +5,46 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvola {
+
+// Some keys of one section, found in a single pass over the document (ProfileDocument::
+// ReadSection). Reading a key that was not asked for gives the fallback, as a missing key does.
+class ProfileSection {
+ public:
+  std::string ReadString(std::string_view key, std::string_view fallback) const;
+  std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
+  std::int16_t ReadInteger16(std::string_view key, std::int16_t fallback) const;
+  bool ReadBool(std::string_view key, bool fallback) const;
+
+ private:
+  friend class ProfileDocument;
+  struct Value {
+    std::string key;  // as asked for
+    std::string cp932Key;
+    std::optional<std::string> cp932Value;  // quotes stripped and cut; nothing when absent
+  };
+  const std::optional<std::string>* Find(std::string_view key) const;
+  std::optional<std::int32_t> FindInteger(std::string_view key) const;
+
+  std::vector<Value> values_;
+};
+
+// A section to read and the keys wanted from it (ProfileDocument::ReadSections).
+struct ProfileSectionRequest {
+  std::string_view section;
+  std::span<const std::string_view> keys;
+};
+
+// One "key=value" line to write.
+struct ProfileEntry {
+  std::string key;
+  std::string value;
+};
 
 // Reading rules:
 // - A section starts at a line whose first non-blank character is "[" and that holds a "]"
@@ -22,6 +58,11 @@ namespace tarvola {
 //   (in CP932, never half a double-byte character) are returned.
 // Editing keeps every byte of the lines it does not touch. Lines read may end in LF or CR LF;
 // every line of the document ends in CR LF.
+//
+// Every query and edit costs at most a few passes over the text, whatever it holds (a file of
+// nothing but section headers, a section of millions of lines), and keeps no index of it. Read
+// the keys of one or more sections with ReadSection(s) and write them with WriteSection, so that
+// a large file is walked once for all of them.
 class ProfileDocument {
  public:
   static constexpr std::size_t kMaxValueBytes = 2047;
@@ -32,6 +73,12 @@ class ProfileDocument {
 
   // The document as CP932 bytes with CR LF line ends, ready to be written to a file.
   std::string Bytes() const;
+
+  // The first line of each of `keys` in the first section of that name, in one pass.
+  ProfileSection ReadSection(std::string_view section,
+                             std::span<const std::string_view> keys) const;
+  // The same for several sections at once, still in one pass; one result per request, in order.
+  std::vector<ProfileSection> ReadSections(std::span<const ProfileSectionRequest> requests) const;
 
   // The value of a key, or `fallback` when the key is absent (lines without "=" are no keys).
   std::string ReadString(std::string_view section, std::string_view key,
@@ -59,27 +106,13 @@ class ProfileDocument {
   // Written as "1" or "0".
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
+  // The entries written one after the other as WriteString writes them, finding the section once.
+  void WriteSection(std::string_view section, std::span<const ProfileEntry> entries);
+
   // Removes every section of that name: its header and all lines up to the next section.
   void RemoveSection(std::string_view section);
 
  private:
-  struct SectionSpan {
-    std::size_t headerBegin = 0;  // start of the header line
-    std::size_t bodyBegin = 0;    // start of the line after the header
-    std::size_t end = 0;          // start of the next header line, or the end of the text
-  };
-  struct KeyLine {
-    std::size_t lineBegin = 0;
-    std::size_t lineEnd = 0;  // before the CR LF
-    std::string_view name;    // trimmed, as written in the file
-    std::string_view value;   // trimmed, quotes still on
-  };
-
-  std::optional<SectionSpan> FindSection(std::string_view cp932Name, std::size_t from) const;
-  std::optional<KeyLine> FindKey(const SectionSpan& section, std::string_view cp932Name) const;
-  std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
-  std::optional<std::int32_t> FindInteger(std::string_view section, std::string_view key) const;
-
   // Edits work on CR LF lines only; a file read with LF line ends is converted at its first edit.
   void UseCrLfLineEnds();
 

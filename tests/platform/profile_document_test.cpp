@@ -235,5 +235,66 @@ TEST(ProfileDocumentTest, ReplacesASectionAndKeepsTheRest) {
   EXPECT_EQ(document.ReadString("Other", "X", ""), "kept");
 }
 
+// Several sections and keys found in one pass read exactly as one key at a time does.
+TEST(ProfileDocumentTest, ReadsSeveralSectionsAsSingleKeysRead) {
+  const std::string file =
+      "k=before any section\r\n"
+      "  [ position ]  \r\n"
+      "Left=-5\r\n"
+      "[POSITION\r\n"  // no "]": still POSITION's body
+      "  State = 2 \r\n"
+      "left=99\r\n"
+      "[MODE] x ]\r\n"  // the name runs to the last "]": "MODE] x"
+      "flag=1\r\n"
+      "[]\r\n"
+      "=empty name\r\n"
+      "[mode]\r\n"
+      ";flag=0\r\n"
+      "flag\r\n"
+      "FLAG = 'quoted' \r\n"
+      "[Position]\r\n"
+      "Top=7\r\n";
+  const ProfileDocument document = ProfileDocument::FromBytes(file);
+  const std::string_view positionKeys[] = {"left", "STATE", "Top", "k"};
+  const std::string_view modeKeys[] = {"Flag"};
+  const std::string_view emptyKeys[] = {""};
+  const ProfileSectionRequest requests[] = {
+      {"Position", positionKeys}, {"mode", modeKeys}, {"", emptyKeys}, {"MISSING", modeKeys}};
+  const std::vector<ProfileSection> sections = document.ReadSections(requests);
+  ASSERT_EQ(sections.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (const std::string_view key : requests[i].keys) {
+      EXPECT_EQ(sections[i].ReadString(key, kMissing),
+                document.ReadString(requests[i].section, key, kMissing))
+          << requests[i].section << " " << key;
+    }
+  }
+  EXPECT_EQ(sections[0].ReadInteger("LEFT", 0), -5);
+  EXPECT_EQ(sections[0].ReadInteger("state", 0), 2);
+  EXPECT_EQ(sections[0].ReadString("top", kMissing), kMissing);  // only the first POSITION counts
+  EXPECT_EQ(sections[0].ReadString("k", kMissing), kMissing);
+  EXPECT_EQ(sections[1].ReadString("flag", kMissing), "quoted");
+  EXPECT_EQ(sections[2].ReadString("", kMissing), "empty name");
+  EXPECT_EQ(sections[3].ReadString("Flag", kMissing), kMissing);
+  // A key that was not asked for reads as missing.
+  EXPECT_EQ(sections[0].ReadInteger("Bottom", 42), 42);
+}
+
+// Several entries written at once land exactly where one write after the other puts them.
+TEST(ProfileDocumentTest, WritesSeveralEntriesAsSingleWritesDo) {
+  const std::string file = "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n";
+  const ProfileEntry entries[] = {{"y", "3"}, {"z", "4"}, {"X", "5"}, {"z", "6"}};
+  for (const char* section : {"a", "B", "C"}) {
+    ProfileDocument together = ProfileDocument::FromBytes(file);
+    together.WriteSection(section, entries);
+    ProfileDocument oneByOne = ProfileDocument::FromBytes(file);
+    for (const ProfileEntry& entry : entries) oneByOne.WriteString(section, entry.key, entry.value);
+    EXPECT_EQ(together.Bytes(), oneByOne.Bytes()) << section;
+  }
+  ProfileDocument document = ProfileDocument::FromBytes(file);
+  document.WriteSection("C", entries);
+  EXPECT_EQ(document.Bytes(), file + "[C]\r\ny=3\r\nz=6\r\nX=5\r\n");
+}
+
 }  // namespace
 }  // namespace tarvola

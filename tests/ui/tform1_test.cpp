@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,8 +62,10 @@ class TForm1Test : public ::testing::Test {
     Settle();
   }
 
+  // The settings file lies beside the executable: keep it in a folder of the test's own.
+  QTemporaryDir programFolder_;
   TestServices services_;
-  TForm1 form_{services_.services()};
+  TForm1 form_{services_.services(), programFolder_.filePath(QStringLiteral("tarvola")), {}};
 };
 
 TEST_F(TForm1Test, StartsWithOnlyTheFareUsable) {
@@ -75,7 +78,8 @@ TEST_F(TForm1Test, StartsWithOnlyTheFareUsable) {
     EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
   }
   EXPECT_FALSE(form_.LabeledEdit5->EditLabel()->isEnabled());
-  EXPECT_EQ(form_.Label1->text(), Q("円。"));
+  // Start-up ends with one calculation, so the greyed labels show the results of no fare.
+  EXPECT_EQ(form_.Label1->text(), Q("0円。"));
   EXPECT_EQ(form_.Label1->alignment(), Qt::AlignRight | Qt::AlignVCenter);
   EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("10"));
   EXPECT_EQ(form_.ComboBox1->currentText(), Q("往復"));

@@ -151,6 +151,10 @@ class ComparisonForm {
   // The clear command of both menus.
   void Clear1Click();
 
+  // Recalculates the comparison from the inputs as they stand, as every rule does at its end:
+  // for a change made without a rule (the trip kind set by the program) to reach the results.
+  void Recalculate();
+
   // --- The rules, under the names the controls know them by ---
   void LabeledEdit1Change();
   void ComboBox1Change();
@@ -184,7 +188,6 @@ class ComparisonForm {
   EditState& MutableEdit(EditId edit);
   SpinState& MutableSpin(SpinId spin);
   void RunChangeRule(EditId edit);
-  void Recalculate();
 
   std::array<EditState, kEditCount> edits_;
   std::array<SpinState, kSpinCount> spins_;

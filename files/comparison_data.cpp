@@ -1,0 +1,99 @@
+// Reading and writing the DATA section of comparison data files through the input model.
+#include "files/comparison_data.h"
+
+#include "platform/system/profile_file.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarvola {
+namespace {
+
+constexpr std::int32_t kDefaultTripKind = 1;
+constexpr std::int32_t kDefaultTrips = 10;
+constexpr bool kDefaultFaresMode = true;
+constexpr std::int32_t kDefaultFaresPerBook = 10;
+constexpr std::int32_t kDefaultTicketsPerBook = 11;
+
+// A text as it is written: blanks and control characters (codes 0 to 32) dropped at both ends.
+std::string TrimmedText(std::string_view text) {
+  const auto isDropped = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!text.empty() && isDropped(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isDropped(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+// The position a spin takes when the program sets `value`: its low 16 bits as a signed number,
+// brought inside the spin's limits.
+std::int16_t PositionFor(const SpinState& spin, std::int32_t value) {
+  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  return std::clamp(wrapped, spin.min, spin.max);
+}
+
+}  // namespace
+
+void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
+  using namespace data_keys;
+  form.SetEditText(EditId::LabeledEdit1, data.ReadString(kFare, ""));
+  form.SetTripKindIndex(data.ReadInteger(kTripKind, kDefaultTripKind));
+  form.SetSpinPosition(SpinId::UpDown2, data.ReadInteger(kTrips, kDefaultTrips));
+  if (data.ReadBool(kFaresMode, kDefaultFaresMode)) {
+    form.CheckRadioButton1();
+  } else {
+    form.CheckRadioButton2();
+  }
+
+  // The rules keep the fares per book at or below the tickets per book shown at each moment.
+  // The fares go first when they fit under the tickets shown now; otherwise the tickets go
+  // first, and go again if the fares shown then pushed them up.
+  const std::int32_t faresPerBook = data.ReadInteger(kFaresPerBook, kDefaultFaresPerBook);
+  const std::int32_t ticketsPerBook = data.ReadInteger(kTicketsPerBook, kDefaultTicketsPerBook);
+  if (PositionFor(form.Spin(SpinId::UpDown3), faresPerBook) > form.SpinPosition(SpinId::UpDown4)) {
+    form.SetSpinPosition(SpinId::UpDown4, ticketsPerBook);
+  }
+  form.SetSpinPosition(SpinId::UpDown3, faresPerBook);
+  form.SetSpinPosition(SpinId::UpDown4, ticketsPerBook);
+
+  form.SetEditText(EditId::LabeledEdit6, data.ReadString(kBookPrice, ""));
+  form.SetEditText(EditId::LabeledEdit5, data.ReadString(kPassPrice, ""));
+  form.Recalculate();
+}
+
+void LoadComparisonData(const std::string& path, ComparisonForm& form) {
+  const ProfileDocument document = ReadProfileFile(path);
+  ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), form);
+}
+
+void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
+                       const std::string* fileName) {
+  using namespace data_keys;
+  const auto number = [](std::int32_t value) { return std::to_string(value); };
+  std::vector<ProfileEntry> entries;
+  if (fileName != nullptr) entries.push_back({std::string(kFileName), *fileName});
+  const ComparisonInputs inputs = form.CurrentInputs();
+  entries.push_back({std::string(kFare), TrimmedText(inputs.fareText)});
+  entries.push_back({std::string(kTripKind), number(inputs.tripKindIndex)});
+  entries.push_back({std::string(kTrips), number(inputs.tripCount)});
+  entries.push_back({std::string(kFaresMode), inputs.faresMode ? "1" : "0"});
+  entries.push_back({std::string(kFaresPerBook), number(inputs.faresPerBook)});
+  entries.push_back({std::string(kTicketsPerBook), number(inputs.ticketsPerBook)});
+  entries.push_back({std::string(kBookPrice), TrimmedText(inputs.bookPriceText)});
+  entries.push_back({std::string(kPassPrice), TrimmedText(inputs.passPriceText)});
+  document.RemoveSection(kDataSection);
+  document.WriteSection(kDataSection, entries);
+}
+
+SaveResult SaveComparisonData(const std::string& path, bool withFileName, ComparisonForm& form) {
+  ProfileLoadResult loaded = LoadProfileForUpdate(path);
+  if (!loaded.ok()) return {"read the file: " + loaded.error};
+  PutComparisonData(loaded.document, form, withFileName ? &path : nullptr);
+  const FileWriteResult written = SaveProfileFile(path, loaded.document);
+  if (!written.ok()) return {written.message};
+  return {};
+}
+
+std::string CannotWriteMessage(std::string_view path) {
+  return std::string(path) + " に書き込めません";
+}
+
+}  // namespace tarvola

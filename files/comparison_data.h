@@ -1,0 +1,68 @@
+// Comparison data files: one set of comparison inputs as the DATA section of an INI file, read
+// into the input model and written from it. The settings file keeps the last inputs the same way.
+#pragma once
+
+#include "platform/system/profile_document.h"
+#include "ui/model/comparison_form.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tarvola {
+
+inline constexpr std::string_view kDataSection = "DATA";
+
+// The keys of the DATA section, in the order they are written.
+namespace data_keys {
+inline constexpr std::string_view kFileName = "ファイル名";  // the file's own path; never read
+inline constexpr std::string_view kFare = "片道料金";
+inline constexpr std::string_view kTripKind = "行程区分";
+inline constexpr std::string_view kTrips = "回数";
+inline constexpr std::string_view kFaresMode = "回数券区分";
+inline constexpr std::string_view kFaresPerBook = "回数券金額換算";
+inline constexpr std::string_view kTicketsPerBook = "回数券枚数換算";
+inline constexpr std::string_view kBookPrice = "回数券金額";
+inline constexpr std::string_view kPassPrice = "定期券金額";
+}  // namespace data_keys
+
+// The eight keys that hold inputs: what a load reads.
+inline constexpr std::array<std::string_view, 8> kComparisonDataKeys = {
+    data_keys::kFare,      data_keys::kTripKind,     data_keys::kTrips,
+    data_keys::kFaresMode, data_keys::kFaresPerBook, data_keys::kTicketsPerBook,
+    data_keys::kBookPrice, data_keys::kPassPrice};
+
+// Sets the inputs of `form` from a DATA section read with kComparisonDataKeys, one control after
+// the other, so that each change runs its rule with its recalculation as typing would. A key that
+// is missing or unreadable sets its default, whatever the control showed before. The trip kind is
+// set without its rule; of the two radio buttons only the one that becomes checked runs its rule.
+// A stored pair of fares per book not above tickets per book arrives intact. Ends with one
+// recalculation, so that the results always match the inputs.
+void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form);
+
+// Reads the DATA section of the file at `path` (UTF-8) into `form`. Never fails and never
+// reports: a missing file, a folder, a file of another kind or without a DATA section, and
+// unreadable values give the defaults.
+void LoadComparisonData(const std::string& path, ComparisonForm& form);
+
+// Replaces the DATA section of `document` (appended at its end) with the inputs of `form`,
+// headed by the key "ファイル名" with `*fileName` when that is given. Other sections stay.
+void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
+                       const std::string* fileName);
+
+// The outcome of writing a file.
+struct SaveResult {
+  std::string failure;  // empty when written; else what failed, with the system's description
+  bool ok() const { return failure.empty(); }
+};
+
+// Replaces the DATA section of the file at `path` (UTF-8) with the inputs of `form`; with
+// `withFileName` the section starts with "ファイル名" and `path`. The file is created when it
+// does not exist and replaced as a whole otherwise, so that a failure leaves it as it was. An
+// existing file that cannot be read whole, or may not be written, is refused.
+SaveResult SaveComparisonData(const std::string& path, bool withFileName, ComparisonForm& form);
+
+// The error box's message for a file that could not be written: "<path> に書き込めません".
+std::string CannotWriteMessage(std::string_view path);
+
+}  // namespace tarvola

@@ -1,0 +1,313 @@
+// The window's file commands on the doubles of the desktop services: Open, Save Data, drops,
+// start-up with and without a command-line file, and the settings file at close.
+#include "ui/file_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+#include "files/comparison_data.h"
+#include "files/file_names.h"
+#include "tests/files/data_file_fixtures.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/test_services.h"
+
+namespace tarvola {
+namespace {
+
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+QPoint PrimaryTopLeft() {
+  return QGuiApplication::primaryScreen()->geometry().topLeft();
+}
+
+// A window with one edit (which takes text drops of its own) and the file commands over it.
+struct WindowWithFileCommands {
+  WindowWithFileCommands(TestServices& services, const std::string& executablePath,
+                         QString& lastFolder) {
+    window.resize(481, 380);
+    commands = std::make_unique<FileCommands>(
+        window, form, services.services(), lastFolder, [this] { ++mirrored; }, Q(executablePath));
+  }
+  QWidget window;
+  QLineEdit* edit = new QLineEdit(&window);
+  ComparisonForm form;
+  int mirrored = 0;
+  std::unique_ptr<FileCommands> commands;
+};
+
+class FileCommandsTest : public testing::Test {
+ protected:
+  std::string Folder() const { return folder.Path(""); }
+
+  TemporaryFolder folder;
+  const std::string executable = folder.Path("tarvola");
+  const std::string settingsPath = folder.Path("tarvola.ini");
+  const std::string dataPath = folder.Path("route.dat");
+  TestServices services;
+  QString lastFolder = QStringLiteral("/nowhere/");
+  WindowWithFileCommands main{services, executable, lastFolder};
+  ComparisonForm& form = main.form;
+  QWidget& window = main.window;
+  FileCommands& commands = *main.commands;
+};
+
+TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndNamesTheWindowAfterIt) {
+  WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=230", "定期券金額=9430"}));
+  services.fileDialogs.ChooseNext(Q(dataPath));
+  commands.Open1Click();
+
+  ASSERT_EQ(services.fileDialogs.shown().size(), 1u);
+  const FileDialogRequest& request = services.fileDialogs.shown()[0].request;
+  EXPECT_EQ(services.fileDialogs.shown()[0].kind, FakeFileDialogs::Shown::Kind::Open);
+  EXPECT_EQ(request.title, "データファイルを開く");
+  EXPECT_EQ(request.filter, "データファイル(*.dat)|*.dat|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(request.defaultExtension, "dat");
+  EXPECT_EQ(request.initialFolder, "/nowhere/");
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "9430");
+  EXPECT_GT(main.mirrored, 0);
+  EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+
+  // Cancelling changes nothing.
+  window.setWindowTitle(QStringLiteral("Tarvola"));
+  lastFolder = QStringLiteral("/elsewhere/");
+  services.fileDialogs.CancelNext();
+  commands.Open1Click();
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "9430");
+  EXPECT_EQ(window.windowTitle(), "Tarvola");
+  EXPECT_EQ(lastFolder, "/elsewhere/");
+  EXPECT_TRUE(services.messageBoxes.shown().empty());
+
+  // A name that does not exist resets every input and still names the window.
+  services.fileDialogs.ChooseNext(Q(folder.Path("missing.dat")));
+  commands.Open1Click();
+  EXPECT_EQ(Shown(form), DefaultInputs());
+  EXPECT_EQ(window.windowTitle(), "missing.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+
+  // A name holding Qt's mark for modified windows shows as it is written.
+  services.fileDialogs.ChooseNext(Q(folder.Path("a[*]b.dat")));
+  commands.Open1Click();
+  window.winId();
+  EXPECT_EQ(window.windowHandle()->title(), "a[*]b.dat - Tarvola");
+}
+
+TEST_F(FileCommandsTest, SaveDataWritesTheFileConfirmsAndNamesTheWindow) {
+  EnterInputs(form, {"230", 0, "20", 20, true, "10", 10, "11", 11, "", "9430"});
+  services.fileDialogs.ChooseNext(Q(dataPath));
+  commands.SaveAs1Click();
+
+  ASSERT_EQ(services.fileDialogs.shown().size(), 1u);
+  const FileDialogRequest& request = services.fileDialogs.shown()[0].request;
+  EXPECT_EQ(services.fileDialogs.shown()[0].kind, FakeFileDialogs::Shown::Kind::Save);
+  EXPECT_EQ(request.title, "名前を付けて保存");
+  EXPECT_EQ(request.filter, "データファイル(*.dat)|*.dat|すべてのファイル(*.*)|*.*");
+  EXPECT_EQ(request.defaultExtension, "dat");
+  EXPECT_EQ(request.initialFolder, "/nowhere/");
+  EXPECT_TRUE(request.overwritePrompt);
+  EXPECT_EQ(services.messageBoxes.shown(),
+            (std::vector<FakeMessageBoxes::Shown>{
+                {FakeMessageBoxes::Shown::Kind::Notice, Q(dataPath) + " に保存しました。"}}));
+  EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+
+  ComparisonForm loaded;
+  LoadComparisonData(dataPath, loaded);
+  EXPECT_EQ(Shown(loaded), Shown(form));
+  EXPECT_NE(ReadBytes(dataPath).find(Utf8ToCp932("ファイル名=" + dataPath + "\r\n")),
+            std::string::npos);
+
+  // The dialog offers the name chosen the time before.
+  services.fileDialogs.CancelNext();
+  commands.SaveAs1Click();
+  EXPECT_EQ(services.fileDialogs.shown()[1].request.fileName, "route.dat");
+  EXPECT_EQ(services.fileDialogs.shown()[1].request.initialFolder, Q(Folder()));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
+  const std::string oldBytes = FileBytes({"[DATA]", "片道料金=120"});
+  WriteBytes(dataPath, oldBytes);
+  ASSERT_EQ(chmod(dataPath.c_str(), 0444), 0);
+  window.setWindowTitle(QStringLiteral("Tarvola"));
+  EnterInputs(form, {"230", 1, "10", 10, true, "10", 10, "11", 11, "", "9430"});
+
+  services.fileDialogs.ChooseNext(Q(dataPath));
+  commands.SaveAs1Click();
+
+  EXPECT_EQ(services.messageBoxes.shown(),
+            (std::vector<FakeMessageBoxes::Shown>{
+                {FakeMessageBoxes::Shown::Kind::Error, Q(dataPath) + " に書き込めません"}}));
+  EXPECT_EQ(window.windowTitle(), "Tarvola");
+  EXPECT_EQ(lastFolder, "/nowhere/");
+  EXPECT_EQ(ReadBytes(dataPath), oldBytes);
+}
+
+// Drops on any control of the window load the first file, however long its path, and never
+// paste its name into an edit.
+TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
+  const std::string deepFolder = folder.Path(std::string(120, 'a')) + "/" + std::string(120, 'b');
+  ASSERT_TRUE(QDir().mkpath(Q(deepFolder)));
+  const std::string first = deepFolder + "/経路.dat";
+  ASSERT_GT(first.size(), 255u);
+  WriteBytes(first, FileBytes({"[DATA]", "片道料金=230"}));
+  WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=999"}));
+
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Q(first)), QUrl::fromLocalFile(Q(dataPath)),
+                QUrl::fromLocalFile(Q(settingsPath))});
+  data.setText(Q(first));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.edit, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.edit, &drop);
+
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
+  EXPECT_EQ(main.edit->text(), "");
+  EXPECT_EQ(window.windowTitle(), "経路.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(deepFolder + "/"));
+
+  // A file that leaves no fare gives the title alone.
+  commands.LoadDroppedFile(Q(settingsPath));
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "");
+  EXPECT_EQ(window.windowTitle(), "Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+}
+
+TEST_F(FileCommandsTest, FirstStartCentresTheWindowWithEverythingAtItsDefault) {
+  EXPECT_FALSE(commands.RestoreAtStartup(QString()));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(window.geometry(), QRect(screen.left() + (screen.width() - 481) / 2,
+                                     screen.top() + (screen.height() - 380) / 2, 481, 380));
+  EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+  EXPECT_EQ(Shown(form), DefaultInputs());
+  EXPECT_EQ(window.windowTitle(), "Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(commands.SettingsPath(), Q(settingsPath));
+}
+
+TEST_F(FileCommandsTest, TheCommandLineFileReplacesTheKeptInputs) {
+  WriteBytes(settingsPath,
+             FileBytes({"[MODE]", "状態保存=1", "[DATA]", "片道料金=120", "定期券金額=5000"}));
+  WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=230"}));
+
+  EXPECT_TRUE(commands.RestoreAtStartup(Q(dataPath)));
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "");
+  EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
+}
+
+// The settings file named as the argument: the title alone when spelled as the settings path, the
+// file's name when spelled otherwise, and the title alone when the file leaves no fare.
+TEST_F(FileCommandsTest, StartUpCaptionFollowsTheArgument) {
+  WriteBytes(settingsPath, FileBytes({"[DATA]", "片道料金=120"}));
+  const struct {
+    std::string argument;
+    const char* caption;
+  } cases[] = {
+      {settingsPath, "Tarvola"},
+      {Folder() + "./tarvola.ini", "tarvola.ini - Tarvola"},
+      {folder.Path("missing.dat"), "Tarvola"},
+  };
+  for (const auto& entry : cases) {
+    QString startFolder;
+    WindowWithFileCommands started(services, executable, startFolder);
+    started.commands->RestoreAtStartup(Q(entry.argument));
+    EXPECT_EQ(started.window.windowTitle(), entry.caption) << entry.argument;
+    EXPECT_EQ(startFolder, Q(FolderOfPath(entry.argument))) << entry.argument;
+  }
+}
+
+TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
+  WriteBytes(settingsPath, FileBytes({"[POSITION]", "Left=1", "[MODE]", "状態保存=1", "[DATA]",
+                                      "片道料金=120", "[USER]", "u=1"}));
+  commands.SaveAtClose(false);
+  EXPECT_EQ(ReadBytes(settingsPath), FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola",
+                                                "Path=" + Folder(), "Version=V1.8"}));
+
+  // With the option on the next start reproduces the window, the option and the inputs.
+  const QRect bounds(PrimaryTopLeft() + QPoint(30, 40), QSize(520, 410));
+  window.setGeometry(bounds);
+  EnterInputs(form, {"230", 0, "20", 20, false, "10", 10, "11", 11, "2100", "9430"});
+  lastFolder = QStringLiteral("/home/jo/");
+  commands.SaveAtClose(true);
+  EXPECT_NE(ReadBytes(settingsPath).find(Utf8ToCp932("\r\nフォルダ=/home/jo/\r\n")),
+            std::string::npos);
+
+  QString nextFolder;
+  WindowWithFileCommands next(services, executable, nextFolder);
+  EXPECT_TRUE(next.commands->RestoreAtStartup(QString()));
+  EXPECT_EQ(next.window.geometry(), bounds);
+  EXPECT_EQ(next.window.windowState(), Qt::WindowNoState);
+  EXPECT_EQ(Shown(next.form), Shown(form));
+  EXPECT_EQ(nextFolder, Q(Folder()));  // the kept folder does not come back
+  EXPECT_TRUE(services.messageBoxes.shown().empty());
+}
+
+TEST_F(FileCommandsTest, AMaximisedCloseStartsMaximisedOverTheNormalBounds) {
+  const QRect bounds(PrimaryTopLeft() + QPoint(-300, 50), QSize(500, 400));
+  window.setGeometry(bounds);
+  window.showMaximized();
+  ASSERT_TRUE(window.isMaximized());
+  commands.SaveAtClose(true);
+  window.hide();
+  const ProfileDocument settings = ProfileDocument::FromBytes(ReadBytes(settingsPath));
+  EXPECT_EQ(settings.ReadInteger("POSITION", "State", -1), 2);
+  EXPECT_EQ(settings.ReadInteger("POSITION", "ShowCmd", -1), 3);
+  EXPECT_EQ(settings.ReadInteger("POSITION", "Left", 0), -300);
+  EXPECT_EQ(settings.ReadInteger("POSITION", "Right", 0), 200);
+
+  QString nextFolder;
+  WindowWithFileCommands next(services, executable, nextFolder);
+  next.commands->RestoreAtStartup(QString());
+  EXPECT_TRUE(next.window.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(next.window.normalGeometry(), bounds);
+}
+
+TEST_F(FileCommandsTest, AHandWrittenStateTwoStartsMaximisedOverACentredWindow) {
+  WriteBytes(settingsPath, FileBytes({"[POSITION]", "state=2"}));
+  commands.RestoreAtStartup(QString());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(window.normalGeometry(), QRect(screen.left() + (screen.width() - 481) / 2,
+                                           screen.top() + (screen.height() - 380) / 2, 481, 380));
+}
+
+TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
+  const std::string oldBytes = FileBytes({"[PROGRAM]", "Name=old"});
+  WriteBytes(settingsPath, oldBytes);
+  ASSERT_EQ(chmod(settingsPath.c_str(), 0444), 0);
+  commands.SaveAtClose(true);
+  EXPECT_EQ(services.messageBoxes.shown(),
+            (std::vector<FakeMessageBoxes::Shown>{
+                {FakeMessageBoxes::Shown::Kind::Error, Q(settingsPath) + " に書き込めません"}}));
+  EXPECT_EQ(ReadBytes(settingsPath), oldBytes);
+}
+
+TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsAPath) {
+  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola"}), "");
+  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "/data/a.dat", "/data/b.dat"}),
+            "/data/a.dat");
+  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "sub/a.dat"}),
+            QDir::currentPath() + "/sub/a.dat");
+}
+
+}  // namespace
+}  // namespace tarvola

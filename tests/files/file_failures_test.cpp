@@ -1,0 +1,108 @@
+// Saving data and settings files that cannot be written: refused or failed as a whole, the old
+// file left byte for byte as it was, nothing left behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/comparison_data.h"
+#include "files/settings_file.h"
+#include "platform/system/atomic_file_write.h"
+#include "tests/files/data_file_fixtures.h"
+
+namespace tarvola {
+namespace {
+
+class FileFailuresTest : public testing::Test {
+ protected:
+  FileFailuresTest() {
+    EnterInputs(form, {"230", 1, "10", 10, true, "10", 10, "11", 11, "", "9430"});
+    WriteBytes(path, kOldBytes);
+  }
+
+  // Both kinds of save into `target`; true when both failed.
+  bool BothSavesFail(const std::string& target) {
+    CloseSettings close;
+    close.saveState = true;
+    const bool dataFailed = !SaveComparisonData(target, true, form).ok();
+    const bool settingsFailed = !SaveSettingsAtClose(target, close, form).ok();
+    return dataFailed && settingsFailed;
+  }
+
+  const std::string kOldBytes =
+      FileBytes({"[OTHER]", "keep=" + std::string(3000, 'x'), "[DATA]", "片道料金=120"});
+  TemporaryFolder folder;
+  const std::string path = folder.Path("route.dat");
+  ComparisonForm form;
+};
+
+TEST_F(FileFailuresTest, AReadOnlyFileIsRefusedAndKept) {
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(BothSavesFail(path));
+  EXPECT_EQ(ReadBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"route.dat"});
+}
+
+TEST_F(FileFailuresTest, APathThatCannotBeReadWholeIsRefused) {
+  std::filesystem::create_directory(folder.Path("folder.dat"));
+  EXPECT_TRUE(BothSavesFail(folder.Path("folder.dat")));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder.dat")));
+}
+
+TEST_F(FileFailuresTest, AFolderWithoutWriteAccessIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: the folder's permissions do not apply";
+  const std::string locked = folder.Path("locked");
+  std::filesystem::create_directory(locked);
+  ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+  EXPECT_TRUE(BothSavesFail(locked + "/new.dat"));
+  EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+// The same failures where the system reports them, whoever runs the test: at the temporary file,
+// half-way through the bytes, and at the final rename.
+TEST_F(FileFailuresTest, AFailingStepLeavesTheOldFileAsItWas) {
+  const std::pair<FileWriteStep, std::errc> faults[] = {
+      {FileWriteStep::kCreateTemporary, std::errc::permission_denied},
+      {FileWriteStep::kWrite, std::errc::no_space_on_device},
+      {FileWriteStep::kFlush, std::errc::io_error},
+      {FileWriteStep::kRename, std::errc::permission_denied},
+  };
+  for (const auto& [step, error] : faults) {
+    const ScopedFileWriteFault fault(step, error);
+    EXPECT_TRUE(BothSavesFail(path)) << static_cast<int>(step);
+    EXPECT_TRUE(BothSavesFail(folder.Path("new.dat"))) << static_cast<int>(step);
+    EXPECT_EQ(ReadBytes(path), kOldBytes) << static_cast<int>(step);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"route.dat"}) << static_cast<int>(step);
+  }
+}
+
+// A write stopped by the file size limit, in a child process so that the limit stays there.
+TEST_F(FileFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(BothSavesFail(path) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a save past the size limit was reported as done";
+  EXPECT_EQ(ReadBytes(path), kOldBytes);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"route.dat"});
+}
+
+TEST(CannotWriteMessageTest, NamesThePath) {
+  EXPECT_EQ(CannotWriteMessage("/home/jo/定期券.ini"), "/home/jo/定期券.ini に書き込めません");
+}
+
+}  // namespace
+}  // namespace tarvola
