@@ -1,7 +1,16 @@
-// tarvola-cli: the comparison without a window, for scripts, spreadsheets and tests.
+// tarvola-cli: the comparison, the report and the worksheet without a window, for scripts,
+// spreadsheets and tests. Data files go through the same input model as the window.
 #include "app/cli_options.h"
 #include "app/json_writer.h"
 #include "core/comparison.h"
+#include "core/timestamp.h"
+#include "files/comparison_data.h"
+#include "output/output_file.h"
+#include "output/report.h"
+#include "output/worksheet.h"
+#include "platform/system/clock.h"
+#include "platform/system/cp932.h"
+#include "ui/model/comparison_form.h"
 
 #include <cstdio>
 #include <string>
@@ -11,6 +20,7 @@ namespace tarvola {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
 std::string ComparisonJson(const ComparisonInputs& in, const ComparisonResult& r) {
   JsonObjectWriter inputs;
@@ -51,22 +61,56 @@ std::string ComparisonJson(const ComparisonInputs& in, const ComparisonResult& r
   return json.Finish();
 }
 
+void PrintBytes(const std::string& bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
 int RunCompare(const CliRequest& request) {
-  if (!request.files.empty()) {
-    std::fprintf(stderr, "tarvola-cli: unexpected argument \"%s\"\n",
-                 request.files.front().c_str());
-    return kUsageError;
+  ComparisonInputs inputs = request.inputs;
+  ComparisonResult result;
+  if (request.dataFile.empty()) {
+    result = CalcCouponTickets(inputs);
+  } else {
+    ComparisonForm form;
+    LoadComparisonData(request.dataFile, form);
+    inputs = form.CurrentInputs();
+    result = form.LastCalculation();
   }
-  const ComparisonResult r = CalcCouponTickets(request.inputs);
   if (request.json) {
-    std::printf("%s\n", ComparisonJson(request.inputs, r).c_str());
+    std::printf("%s\n", ComparisonJson(inputs, result).c_str());
     return 0;
   }
-  for (const std::string* line : {&r.label1, &r.label2, &r.label3, &r.label4, &r.label5}) {
+  for (const std::string* line :
+       {&result.label1, &result.label2, &result.label3, &result.label4, &result.label5}) {
     std::printf("%s\n", line->c_str());
   }
-  std::printf("%s\n", r.hasVerdict ? r.verdict.c_str() : "");
+  std::printf("%s\n", result.hasVerdict ? result.verdict.c_str() : "");
   return 0;
+}
+
+// The report or the worksheet (UTF-8 text with CR LF) to its file, or to standard output.
+int Deliver(const CliRequest& request, const std::string& utf8Text, bool cp932OnOutput) {
+  if (request.outputFile.empty()) {
+    PrintBytes(cp932OnOutput ? Utf8ToCp932(utf8Text) : utf8Text);
+    return 0;
+  }
+  if (const std::error_code error = WriteOutputFile(request.outputFile, utf8Text)) {
+    std::fprintf(stderr, "tarvola-cli: %s\n",
+                 OutputFileErrorText(request.outputFile, error).c_str());
+    return kWriteError;
+  }
+  return 0;
+}
+
+int RunOutput(const CliRequest& request) {
+  ComparisonForm form;
+  LoadComparisonData(request.dataFile, form);
+  const std::string timestamp = FormatTimestamp(SystemClock().Now());
+  if (request.command == CliCommand::Report) {
+    return Deliver(request, ReportText(BuildReport(form, timestamp)),
+                   request.encoding == CliEncoding::Cp932);
+  }
+  return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), true);
 }
 
 }  // namespace
@@ -79,9 +123,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarvola-cli: %s\n\n%s", parsed.error.c_str(), tarvola::CliUsage());
     return tarvola::kUsageError;
   }
-  if (parsed.request->help) {
+  const tarvola::CliRequest& request = *parsed.request;
+  if (request.help) {
     std::fputs(tarvola::CliUsage(), stdout);
     return 0;
   }
-  return tarvola::RunCompare(*parsed.request);
+  if (request.command == tarvola::CliCommand::Compare) return tarvola::RunCompare(request);
+  return tarvola::RunOutput(request);
 }

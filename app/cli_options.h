@@ -9,10 +9,17 @@
 
 namespace tarvola {
 
+enum class CliCommand { Compare, Report, Csv };
+
+enum class CliEncoding { Utf8, Cp932 };
+
 struct CliRequest {
-  std::string command;      // "compare"
+  CliCommand command = CliCommand::Compare;
   ComparisonInputs inputs;  // the form's start values unless an option says otherwise
-  std::vector<std::string> files;
+  bool inputOptionsGiven = false;
+  std::string dataFile;    // a comparison data file to load instead of the input options
+  std::string outputFile;  // -o: where the report or the worksheet goes (else stdout)
+  CliEncoding encoding = CliEncoding::Utf8;  // of the report on standard output
   bool json = false;
   bool help = false;
 };

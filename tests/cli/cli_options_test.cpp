@@ -39,6 +39,23 @@ TEST(CliOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(parsed.request->json);
 }
 
+TEST(CliOptionsTest, ReadsTheDataFileCommands) {
+  const auto compare = ParseCliArguments({"compare", "route.dat", "--json"});
+  ASSERT_TRUE(compare.request) << compare.error;
+  EXPECT_EQ(compare.request->dataFile, "route.dat");
+  EXPECT_TRUE(compare.request->json);
+
+  const auto report = ParseCliArguments({"report", "route.dat", "--encoding", "cp932"});
+  ASSERT_TRUE(report.request) << report.error;
+  EXPECT_EQ(report.request->command, CliCommand::Report);
+  EXPECT_EQ(report.request->encoding, CliEncoding::Cp932);
+
+  const auto csv = ParseCliArguments({"csv", "route.dat", "-o", "out.CSV"});
+  ASSERT_TRUE(csv.request) << csv.error;
+  EXPECT_EQ(csv.request->command, CliCommand::Csv);
+  EXPECT_EQ(csv.request->outputFile, "out.CSV");
+}
+
 TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
   const std::vector<std::vector<std::string>> refused = {
       {},
@@ -53,6 +70,14 @@ TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
       {"compare", "--mode", "cash"},
       {"compare", "--colour", "red"},
       {"compare", "--fare"},
+      {"compare", "a.dat", "--fare", "230"},
+      {"compare", "a.dat", "b.dat"},
+      {"compare", "-o", "out.txt"},
+      {"report", "--encoding", "cp932"},
+      {"report", "a.dat", "--encoding", "sjis"},
+      {"report", "a.dat", "--json"},
+      {"csv", "a.dat", "--encoding", "cp932"},
+      {"csv", "a.dat", "--fare", "230"},
   };
   for (const auto& arguments : refused) {
     const auto parsed = ParseCliArguments(arguments);

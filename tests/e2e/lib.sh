@@ -186,3 +186,40 @@ start_and_wait_for_main_window() {
   [[ $(window_title "$MAIN_WINDOW") == Tarvola ]] ||
     fail "main window title is \"$(window_title "$MAIN_WINDOW")\", not \"Tarvola\""
 }
+
+# wait_for_new_window <pid> <title pattern> <window to leave out> [seconds]: like wait_for_window,
+# for a second window of the process with a title the first one may share.
+wait_for_new_window() {
+  local pid=$1 pattern=$2 excluded=$3 seconds=${4:-20} deadline found
+  deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    found=$(windows_of "$pid" "$pattern" | grep -vx -- "$excluded" | head -n1)
+    if [[ -n $found ]]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# True once the window is no longer mapped (closed, hidden or destroyed).
+window_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Prints how many menus of the process are open: the menu bar's drop-down and its submenus.
+open_menu_count() {
+  local window count=0
+  for window in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && count=$((count + 1))
+  done
+  echo "$count"
+}
+
+# press_menu_key <pid> <key> <menus open afterwards>: presses a key (xdotool's name, such as
+# alt+f or s) and waits until that many menus of the process are open.
+press_menu_key() {
+  xdotool key --clearmodifiers "$2"
+  wait_until 10 menus_open "$1" "$3" ||
+    fail "after $2, $(open_menu_count "$1") menus are open instead of $3"
+}
+menus_open() { [[ $(open_menu_count "$1") == "$2" ]]; }

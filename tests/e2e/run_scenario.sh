@@ -53,6 +53,7 @@ trap 'echo "FAIL: interrupted or out of time" >&2; exit 1' INT TERM HUP
 e2e_prepare_environment
 e2e_start_display
 # shellcheck source=/dev/null
-source "$SCENARIO_FILE"
+source "$SCENARIO_FILE" || fail "cannot load the scenario $SCENARIO_FILE"
+declare -F scenario >/dev/null || fail "$SCENARIO_FILE defines no function scenario"
 scenario
 echo "PASS: $(basename "$SCENARIO_FILE" .sh)"
