@@ -11,4 +11,7 @@ inline constexpr std::string_view AppCaption = "Tarvola";
 // The version written into the settings file, the report and worksheet footers and the About box.
 inline constexpr std::string_view AppVersion = "V1.8";
 
+// The notice after a save or an export, behind the file's full path.
+inline constexpr std::string_view SavedNotice = " に保存しました。";
+
 }  // namespace tarvola

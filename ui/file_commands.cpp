@@ -5,6 +5,7 @@
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "platform/system/profile_file.h"
+#include "resources/app_texts.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@ namespace {
 
 const QString kDataFileFilter =
     QStringLiteral("データファイル(*.dat)|*.dat|すべてのファイル(*.*)|*.*");
-const QString kSavedNotice = QStringLiteral(" に保存しました。");
 
 std::string Utf8(const QString& text) {
   return text.toStdString();
@@ -130,7 +130,7 @@ void FileCommands::SaveAs1Click() {
     services_.messageBoxes.Error(FromUtf8(CannotWriteMessage(Utf8(shownPath))));
     return;
   }
-  services_.messageBoxes.Notice(shownPath + kSavedNotice);
+  services_.messageBoxes.Notice(shownPath + FromUtf8(std::string(SavedNotice)));
   SetCaption(DataFileCaption(Utf8(*path)));
   lastFolder_ = FromUtf8(FolderOfPath(Utf8(*path)));
 }

@@ -2,9 +2,11 @@
 #include "ui/report_commands.h"
 
 #include "core/timestamp.h"
+#include "files/file_names.h"
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
+#include "resources/app_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,34 +15,21 @@
 namespace tarvola {
 namespace {
 
-const QString kSavedNotice = QStringLiteral(" に保存しました。");
+const QString kTextFileFilter =
+    QStringLiteral("テキストファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
+const QString kCsvFileFilter = QStringLiteral("CSVファイル (*.CSV)|*.CSV");
 
-FileDialogRequest TextFileRequest(const QString& folder, const QString& fileName) {
+// Both save dialogs of the outputs ask before replacing a file and before creating one.
+FileDialogRequest SaveRequest(const QString& filter, const QString& defaultExtension,
+                              const QString& folder, const QString& fileName) {
   FileDialogRequest request;
-  request.filter = QStringLiteral("テキストファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
-  request.defaultExtension = QStringLiteral("txt");
+  request.filter = filter;
+  request.defaultExtension = defaultExtension;
   request.initialFolder = folder;
   request.fileName = fileName;
   request.overwritePrompt = true;
   request.createPrompt = true;
   return request;
-}
-
-FileDialogRequest CsvFileRequest(const QString& folder, const QString& fileName) {
-  FileDialogRequest request;
-  request.filter = QStringLiteral("CSVファイル (*.CSV)|*.CSV");
-  request.defaultExtension = QStringLiteral("CSV");
-  request.initialFolder = folder;
-  request.fileName = fileName;
-  request.overwritePrompt = true;
-  request.createPrompt = true;
-  return request;
-}
-
-// The folder of a path: everything up to and including its last separator.
-QString FolderOf(const QString& path) {
-  const QString normalized = QDir::fromNativeSeparators(path);
-  return path.left(normalized.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 }  // namespace
@@ -59,8 +48,8 @@ void ReportCommands::CopyReportToClipboard() {
 
 void ReportCommands::SaveReportAsTextFile() {
   const ReportLines lines = BuildReport(form_, Timestamp());
-  const std::optional<QString> path =
-      services_.fileDialogs.Save(TextFileRequest(lastFolder_, textFileName_));
+  const std::optional<QString> path = services_.fileDialogs.Save(
+      SaveRequest(kTextFileFilter, QStringLiteral("txt"), lastFolder_, textFileName_));
   if (!path) return;
   textFileName_ = QFileInfo(*path).fileName();
   WriteFileAndConfirm(*path, ReportText(lines));
@@ -73,8 +62,8 @@ void ReportCommands::MailReport() {
 }
 
 void ReportCommands::ExportWorksheet() {
-  const std::optional<QString> path =
-      services_.fileDialogs.Save(CsvFileRequest(lastFolder_, csvFileName_));
+  const std::optional<QString> path = services_.fileDialogs.Save(
+      SaveRequest(kCsvFileFilter, QStringLiteral("CSV"), lastFolder_, csvFileName_));
   if (!path) return;
   csvFileName_ = QFileInfo(*path).fileName();
   const Worksheet sheet = BuildWorksheet(form_, Timestamp());
@@ -89,8 +78,9 @@ void ReportCommands::WriteFileAndConfirm(const QString& path, const std::string&
         QString::fromStdString(OutputFileErrorText(shownPath.toStdString(), error)));
     return;
   }
-  services_.messageBoxes.Notice(shownPath + kSavedNotice);
-  lastFolder_ = FolderOf(path);
+  services_.messageBoxes.Notice(shownPath +
+                                QString::fromUtf8(SavedNotice.data(), SavedNotice.size()));
+  lastFolder_ = QString::fromStdString(FolderOfPath(path.toStdString()));
 }
 
 }  // namespace tarvola

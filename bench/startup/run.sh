@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Whole-process start-up benchmark: how long the program takes from the start of its process to the
+# first painted frame of its window, beside a minimal Qt Widgets window (minimal_window.cpp: a main
+# window with a menu bar and one label) measured exactly the same way, and the peak memory of both.
+# Figures are reported, never judged here; the aim is the program within 1.3 times the minimal
+# window.
+#
+# Run it on a Release build:
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLA_BENCHMARKS=ON
+#   cmake --build build/release --target tarvola minimal_window first_frame_probe
+#   bench/startup/run.sh build/release [runs per program, default 31]
+#
+# Setting: a private X server (Xvfb, 1280x1024x24) on a display it picks itself, with the openbox
+# window manager, a fresh home folder and no desktop session, as the end-to-end tests have it. Each
+# start gets its own copy of the executable in a new temporary folder (the program writes its
+# settings file beside itself) and its own new runtime folder (XDG_RUNTIME_DIR, where the program's
+# single-instance lock lives). One untimed start of each program comes first, to fill the caches;
+# then the two programs take turns (A B B A ...), so a change in the machine's load falls on both.
+#
+# Method: first_frame_probe (built beside the reference window) takes the time, forks and execs
+# the program, and polls the X server about every millisecond over one connection:
+# - "mapped" is the first poll at which the window the manager lists for that process
+#   (_NET_CLIENT_LIST, _NET_WM_PID) with the main window's title is viewable;
+# - "painted" is the first poll at which that window's image (read through MIT-SHM) differs from
+#   the blank image it showed on mapping (what lay beneath: Qt windows have no background of their
+#   own) in more than a tenth of its pixels, or at once when the first image already holds more
+#   than a few colours.
+# The probe then closes the window as the user would (WM_DELETE_WINDOW; SIGTERM after 5 s) and
+# reaps the process, so one start is wholly gone before the next one begins; the peak memory is
+# the reaped process's maximum resident set (ru_maxrss, the figure /usr/bin/time reports as %M).
+# Resolution: one poll, about 1 ms before mapping and 3 ms after it (reading and comparing an
+# image takes about 2 ms) on a busy 2-CPU machine. Both programs are measured the same way, and
+# the probe's own load falls on both alike.
+#
+# Output: a table of median, minimum and maximum of the time to the first painted frame, the
+# median time to mapping and the median and largest peak memory, then the ratio of the medians
+# (and of the minima, the starts least disturbed by other load); with --verbose, every start as it
+# happens. On a shared, busy machine the ratio of the medians moves by a few tenths from one
+# invocation to the next: run it more than once, or with more starts.
+# Exit status: 0 when every start was measured, 1 when one failed, 2 on a usage error, 77 when a
+# tool it needs is missing.
+set -uo pipefail
+
+readonly kSkipped=77
+readonly kDefaultRuns=31
+
+usage() {
+  echo "usage: $0 [--verbose] <build dir> [runs per program, default $kDefaultRuns]" >&2
+  exit 2
+}
+
+VERBOSE=0
+if [[ ${1:-} == --verbose ]]; then
+  VERBOSE=1
+  shift
+fi
+(($# >= 1 && $# <= 2)) || usage
+BUILD_DIR=$(realpath "$1") || usage
+RUNS=${2:-$kDefaultRuns}
+[[ $RUNS =~ ^[1-9][0-9]*$ ]] || usage
+
+PROGRAM=$BUILD_DIR/app/tarvola
+REFERENCE=$BUILD_DIR/bench/minimal_window
+PROBE=$BUILD_DIR/bench/first_frame_probe
+for binary in "$PROGRAM" "$REFERENCE" "$PROBE"; do
+  if [[ ! -x $binary ]]; then
+    echo "$binary is missing; build it with:" >&2
+    echo "  cmake --build $BUILD_DIR --target tarvola minimal_window first_frame_probe" >&2
+    exit 2
+  fi
+done
+for tool in Xvfb openbox xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed; the start-up benchmark needs Xvfb, openbox and xprop" >&2
+    exit "$kSkipped"
+  fi
+done
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null)
+[[ $build_type == Release ]] ||
+  echo "note: $BUILD_DIR is a '${build_type:-unknown}' build; the figures are meant for Release" >&2
+
+STARTED_PIDS=()
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-startup.XXXXXX") || exit 1
+
+teardown() {
+  local status=$? index
+  trap - EXIT INT TERM HUP
+  for ((index = ${#STARTED_PIDS[@]} - 1; index >= 0; index--)); do
+    kill -TERM "${STARTED_PIDS[index]}" 2>/dev/null
+    wait "${STARTED_PIDS[index]}" 2>/dev/null
+  done
+  rm -rf "$WORK"
+  exit "$status"
+}
+trap teardown EXIT
+trap 'echo "interrupted" >&2; exit 1' INT TERM HUP
+
+# wait_until <seconds> <command...>: true as soon as the command succeeds, false after the time.
+wait_until() {
+  local seconds=$1 deadline
+  shift
+  deadline=$((SECONDS + seconds))
+  while ! "$@"; do
+    ((SECONDS >= deadline)) && return 1
+    sleep 0.1
+  done
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+prepare_environment() {
+  export HOME=$WORK/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER QT_STYLE_OVERRIDE QT_SCALE_FACTOR
+  export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
+}
+
+start_display() {
+  local display_file=$WORK/display-number
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$display_file" 2>"$WORK/xvfb.log" &
+  STARTED_PIDS+=($!)
+  wait_until 20 grep -qs '^[0-9]\+$' "$display_file" || {
+    echo "Xvfb did not start" >&2
+    exit 1
+  }
+  DISPLAY=:$(head -n1 "$display_file")
+  export DISPLAY
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  STARTED_PIDS+=($!)
+  wait_until 20 window_manager_running || {
+    echo "openbox did not start on $DISPLAY" >&2
+    exit 1
+  }
+}
+
+# measure_start <binary> <name of the copy> <window title>: one start of a fresh copy in a fresh
+# folder with a fresh runtime folder; prints the probe's line "mapped_ms=.. painted_ms=.. ...".
+START_COUNT=0
+measure_start() {
+  local folder
+  START_COUNT=$((START_COUNT + 1))
+  folder=$WORK/start-$START_COUNT
+  mkdir -p "$folder/program" || return 1
+  mkdir -m 700 "$folder/runtime" || return 1
+  cp "$1" "$folder/program/$2" || return 1
+  (cd "$folder/program" && XDG_RUNTIME_DIR=$folder/runtime "$PROBE" --title "$3" -- "./$2")
+  local status=$?
+  rm -rf "$folder"
+  return "$status"
+}
+
+# field <name> <probe line>: the value of one field of the probe's line.
+field() { sed -n "s/.*\\b$1=\\([0-9.]*\\).*/\\1/p" <<<"$2"; }
+
+# stats <values...>: "median min max" of the numbers.
+stats() {
+  printf '%s\n' "$@" | sort -g | awk '
+    { value[NR] = $1 }
+    END {
+      median = (NR % 2) ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2
+      printf "%.1f %.1f %.1f\n", median, value[1], value[NR]
+    }'
+}
+
+prepare_environment
+start_display
+
+declare -A PAINTED MAPPED RSS
+names=(tarvola minimal)
+declare -A BINARY=([tarvola]=$PROGRAM [minimal]=$REFERENCE)
+declare -A COPY_NAME=([tarvola]=tarvola [minimal]=minimal_window)
+# The main windows' titles: a start that shows only a message box (the program's notice that it
+# is already running) is a failure, not a fast start.
+declare -A TITLE=([tarvola]=Tarvola [minimal]=Minimal)
+
+for name in "${names[@]}"; do
+  measure_start "${BINARY[$name]}" "${COPY_NAME[$name]}" "${TITLE[$name]}" >/dev/null || {
+    echo "the untimed first start of $name failed" >&2
+    exit 1
+  }
+done
+
+for ((run = 1; run <= RUNS; run++)); do
+  # A B B A: each program goes first in every other pair of runs.
+  if ((run % 2)); then order=(tarvola minimal); else order=(minimal tarvola); fi
+  for name in "${order[@]}"; do
+    line=$(measure_start "${BINARY[$name]}" "${COPY_NAME[$name]}" "${TITLE[$name]}") || {
+      echo "start $run of $name failed" >&2
+      exit 1
+    }
+    PAINTED[$name]+="$(field painted_ms "$line") "
+    MAPPED[$name]+="$(field mapped_ms "$line") "
+    RSS[$name]+="$(field max_rss_kb "$line") "
+    ((VERBOSE)) && printf 'start %2d %-8s %s\n' "$run" "$name" "$line" >&2
+  done
+done
+
+# shellcheck disable=SC2086  # the lists are meant to split into their numbers
+{
+  read -r tarvola_median tarvola_min tarvola_max < <(stats ${PAINTED[tarvola]})
+  read -r minimal_median minimal_min minimal_max < <(stats ${PAINTED[minimal]})
+  read -r tarvola_mapped _ _ < <(stats ${MAPPED[tarvola]})
+  read -r minimal_mapped _ _ < <(stats ${MAPPED[minimal]})
+  read -r tarvola_rss _ tarvola_rss_max < <(stats ${RSS[tarvola]})
+  read -r minimal_rss _ minimal_rss_max < <(stats ${RSS[minimal]})
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+echo "Start-up to the first painted frame, $RUNS starts each" \
+  "(Xvfb + openbox on $DISPLAY, $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%-16s %9s %9s %9s %11s %14s %14s\n' program "median ms" "min ms" "max ms" "mapped ms" \
+  "peak RSS KiB" "max RSS KiB"
+printf '%-16s %9s %9s %9s %11s %14.0f %14.0f\n' tarvola "$tarvola_median" "$tarvola_min" \
+  "$tarvola_max" "$tarvola_mapped" "$tarvola_rss" "$tarvola_rss_max"
+printf '%-16s %9s %9s %9s %11s %14.0f %14.0f\n' minimal_window "$minimal_median" \
+  "$minimal_min" "$minimal_max" "$minimal_mapped" "$minimal_rss" "$minimal_rss_max"
+echo "ratio of the medians (tarvola / minimal_window):" \
+  "$(ratio "$tarvola_median" "$minimal_median") (aim: at most 1.30);" \
+  "of the minima: $(ratio "$tarvola_min" "$minimal_min")"
+echo "(mapped: median time until the window is viewable; peak RSS: median of the starts' maxima)"
