@@ -32,7 +32,7 @@ e2e_prepare_environment() {
   unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER QT_STYLE_OVERRIDE QT_SCALE_FACTOR
   export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
   # Only read by sanitizer builds: leaks of system libraries are not the program's.
-  export LSAN_OPTIONS=suppressions=$E2E_DIR/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+  export LSAN_OPTIONS=suppressions=$E2E_DIR/../../tools/lsan.supp:print_suppressions=0
   PROGRAM_DIR=$WORK/program
   mkdir -p "$PROGRAM_DIR"
   PROGRAM_COPY=$PROGRAM_DIR/tarvola
