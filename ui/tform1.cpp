@@ -181,7 +181,8 @@ void TForm1::BuildControls() {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setToolTip(QStringLiteral("終了します"));
   Button1->setCursor(Qt::PointingHandCursor);
-  Button1->setAutoDefault(false);
+  // Enter presses the focused button, as Space does; the window has no default button.
+  Button1->setAutoDefault(true);
 
   GridPanel1->AddRow(kRowPercentages[0], GroupBox1, QMargins(0, 0, 0, 0));
   GridPanel1->AddRow(kRowPercentages[1], GroupBox2, QMargins(0, 3, 0, 0));

@@ -64,6 +64,8 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
+  // The bound edit takes the focus, so that the arrow keys go on from where the mouse left off.
+  if (associate_) associate_->setFocus(Qt::MouseFocusReason);
   pressedDelta_ = UpperHalf().contains(event->position().toPoint()) ? 1 : -1;
   update();
   emit stepped(pressedDelta_);

@@ -1,6 +1,7 @@
 // A small pair of arrow buttons bound to an edit. It holds no number of its own: each press of
 // an arrow, and the Up and Down keys in the bound edit, report a step of +1 or -1, and whoever
-// keeps the position writes it into the edit. Holding an arrow repeats the step.
+// keeps the position writes it into the edit. Holding an arrow repeats the step; pressing one
+// gives the bound edit the focus.
 #pragma once
 
 #include <QPointer>

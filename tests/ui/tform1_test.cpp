@@ -191,8 +191,11 @@ TEST_F(TForm1Test, SpinArrowsAndArrowKeysStepTheirEdits) {
   TypeFare();
   const QPoint upper(form_.UpDown2->width() / 2, 2);
   const QPoint lower(form_.UpDown2->width() / 2, form_.UpDown2->height() - 3);
+  ASSERT_EQ(form_.focusWidget(), form_.LabeledEdit1);
   QTest::mouseClick(form_.UpDown2, Qt::LeftButton, {}, upper);
   EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("11"));
+  // The arrows hand the focus to their edit, where the arrow keys go on stepping.
+  EXPECT_EQ(form_.focusWidget(), form_.LabeledEdit2);
   QTest::mouseClick(form_.UpDown2, Qt::LeftButton, {}, lower);
   QTest::mouseClick(form_.UpDown2, Qt::LeftButton, {}, lower);
   EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("9"));
@@ -359,6 +362,10 @@ TEST_F(TForm1Test, ButtonAndBothExitItemsCloseTheWindow) {
       [this] { QTest::mouseClick(form_.Button1, Qt::LeftButton); },
       [this] { form_.Exit1->trigger(); },
       [this] { form_.Exit2->trigger(); },
+      [this] {
+        form_.Button1->setFocus();
+        QTest::keyClick(form_.Button1, Qt::Key_Return);
+      },
   };
   for (const auto& closeWindow : closers) {
     form_.show();
