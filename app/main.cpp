@@ -12,6 +12,9 @@
 #include "ui/tform1.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -31,6 +34,12 @@ int PrintVersion() {
 
 int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Qt's own texts (the file dialogs, the edits' context menus) in Japanese, like all of ours.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts);
+  }
   const QString executablePath = QCoreApplication::applicationFilePath();
   // Until the program names itself, boxes carry the title the platform derives from the file name.
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
