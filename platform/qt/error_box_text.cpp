@@ -16,8 +16,10 @@ bool EndsAtOrBeforePeriod(std::string_view text) {
 }  // namespace
 
 std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!EndsAtOrBeforePeriod(message)) text += '.';
+  const std::string_view ending = EndsAtOrBeforePeriod(message) ? "" : ".";
+  std::string text;
+  text.reserve(message.size() + ending.size());
+  text.append(message).append(ending);
   return text;
 }
 

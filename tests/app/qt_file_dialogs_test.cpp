@@ -72,9 +72,11 @@ class QtFileDialogsTest : public testing::Test {
         ADD_FAILURE() << "dialog shown more often than scripted";
         return std::nullopt;
       }
-      std::optional<QString> choice = choices_.front();
+      const bool cancel = !choices_.front();
+      const QString chosen = choices_.front().value_or(QString());
       choices_.erase(choices_.begin());
-      return choice;
+      if (cancel) return std::nullopt;
+      return chosen;
     });
   }
 

@@ -23,9 +23,11 @@ std::optional<QString> FakeFileDialogs::Answer(Shown::Kind kind, const FileDialo
     ADD_FAILURE() << "unexpected file dialog: \"" << request.title.toStdString() << "\"";
     return std::nullopt;
   }
-  std::optional<QString> answer = answers_.front();
+  const bool cancel = !answers_.front();
+  const QString chosen = answers_.front().value_or(QString());
   answers_.pop_front();
-  return answer;
+  if (cancel) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace tarvola
