@@ -10,6 +10,7 @@
 #include "platform/system/clock.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
+#include "ui/window_font.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -40,6 +41,10 @@ int RunProgram(int argc, char** argv) {
                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTexts);
   }
+  // Menus, boxes and dialogs in the window's Japanese face, so every text is drawn from one font.
+  QFont applicationFont = QApplication::font();
+  applicationFont.setFamilies(JapaneseGothicFamilies());
+  QApplication::setFont(applicationFont);
   const QString executablePath = QCoreApplication::applicationFilePath();
   // Until the program names itself, boxes carry the title the platform derives from the file name.
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));

@@ -11,6 +11,11 @@ namespace tarvola {
 
 QStringList JapaneseGothicFamilies() {
   QStringList families = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+  // Listing the fonts by writing system reads every installed font, so it is left for systems
+  // that have neither of the two faces the layout was drawn with.
+  if (QFontDatabase::hasFamily(families[0]) || QFontDatabase::hasFamily(families[1])) {
+    return families;
+  }
   const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
   for (const QString& family : installed) {
     if (families.contains(family)) continue;
