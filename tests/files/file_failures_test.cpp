@@ -1,12 +1,9 @@
 // Saving data and settings files that cannot be written: refused or failed as a whole, the old
 // file left byte for byte as it was, nothing left behind.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "files/settings_file.h"
 #include "platform/system/atomic_file_write.h"
 #include "tests/files/data_file_fixtures.h"
+#include "tests/platform/file_size_limit.h"
 
 namespace tarvola {
 namespace {
@@ -84,18 +82,8 @@ TEST_F(FileFailuresTest, AFailingStepLeavesTheOldFileAsItWas) {
 
 // A write stopped by the file size limit, in a child process so that the limit stays there.
 TEST_F(FileFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(BothSavesFail(path) ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "a save past the size limit was reported as done";
+  EXPECT_TRUE(SucceedsUnderFileSizeLimit(1000, [this] { return BothSavesFail(path); }))
+      << "a save past the size limit was reported as done";
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"route.dat"});
 }

@@ -3,16 +3,14 @@
 #include "platform/system/atomic_file_write.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/platform/file_size_limit.h"
 #include "tests/platform/temporary_folder.h"
 
 namespace tarvola {
@@ -93,19 +91,9 @@ TEST(AtomicFileWriteTest, LeavesTheOldFileWhenTheDiskRefusesMidWrite) {
   const std::string path = folder.Path("data.dat");
   WriteBytes(path, kOldBytes);
 
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const FileWriteResult result = WriteFileAtomically(path, std::string(100000, 'x'));
-    _exit(result.error == std::errc::file_too_large ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed with EFBIG";
+  EXPECT_TRUE(SucceedsUnderFileSizeLimit(1000, [&path] {
+    return WriteFileAtomically(path, std::string(100000, 'x')).error == std::errc::file_too_large;
+  })) << "the write should have failed with EFBIG";
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
 }
