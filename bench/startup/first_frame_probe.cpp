@@ -256,57 +256,48 @@ class WindowWatcher {
   }
 
  private:
-  std::vector<Window> ClientList() {
-    std::vector<Window> windows;
-    Atom type = None;
+  // The raw items of a window property, and their size in bits (8, 16 or 32; 0 when absent).
+  struct Property {
     int format = 0;
+    std::vector<unsigned long> items32;
+    std::string items8;
+  };
+
+  Property ReadProperty(Window window, Atom name, long length, Atom type) {
+    Property property;
+    Atom actualType = None;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, root_, clientListAtom_, 0, 4096, False, XA_WINDOW, &type,
-                           &format, &count, &remaining, &data) == Success &&
-        data != nullptr) {
-      if (format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        windows.assign(values, values + count);
-      }
-      XFree(data);
+    if (XGetWindowProperty(display_, window, name, 0, length, False, type, &actualType,
+                           &property.format, &count, &remaining, &data) != Success ||
+        data == nullptr) {
+      return {};
     }
-    return windows;
+    if (property.format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      property.items32.assign(items, items + count);
+    } else if (property.format == 8) {
+      property.items8.assign(reinterpret_cast<const char*>(data), count);
+    }
+    XFree(data);
+    return property;
+  }
+
+  std::vector<Window> ClientList() {
+    std::vector<unsigned long> items =
+        ReadProperty(root_, clientListAtom_, 4096, XA_WINDOW).items32;
+    return std::vector<Window>(items.begin(), items.end());
   }
 
   std::optional<pid_t> PidOf(Window window) {
-    std::optional<pid_t> pid;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &remaining, &data) == Success &&
-        data != nullptr) {
-      if (format == 32 && count == 1) {
-        pid = static_cast<pid_t>(*reinterpret_cast<const unsigned long*>(data));
-      }
-      XFree(data);
-    }
-    return pid;
+    const Property property = ReadProperty(window, pidAtom_, 1, XA_CARDINAL);
+    if (property.items32.size() != 1) return std::nullopt;
+    return static_cast<pid_t>(property.items32.front());
   }
 
   std::string TitleOf(Window window) {
-    std::string title;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, nameAtom_, 0, 1024, False, utf8Atom_, &type, &format,
-                           &count, &remaining, &data) == Success &&
-        data != nullptr) {
-      if (format == 8) title.assign(reinterpret_cast<const char*>(data), count);
-      XFree(data);
-    }
-    return title;
+    return ReadProperty(window, nameAtom_, 1024, utf8Atom_).items8;
   }
 
   Display* display_;
