@@ -10,7 +10,7 @@
 #include "output/worksheet.h"
 #include "platform/system/clock.h"
 #include "platform/system/cp932.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <cstdio>
 #include <string>

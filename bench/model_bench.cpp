@@ -1,6 +1,6 @@
 // Cost of one typed character in the fare box: the change rule and the recalculation up to the
 // updated result sentences, with the other inputs of a typical comparison present.
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <benchmark/benchmark.h>
 

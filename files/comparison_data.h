@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/system/profile_document.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <array>
 #include <string>

@@ -18,7 +18,7 @@
 
 #include "files/comparison_data.h"
 #include "platform/system/profile_document.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // for the clipboard and the text file, and the "mailto:" address for the mail program.
 #pragma once
 
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // as a spreadsheet formula, 11 columns (A to K) by 15 rows.
 #pragma once
 
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <array>
 #include <string>

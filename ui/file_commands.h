@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/qt/services.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 // The main window: every input and result of the comparison, the menus and the resize rule. It is
-// a view of ComparisonForm (ui/model), which holds the state of the controls and runs the rules.
+// a view of ComparisonForm (model/), which holds the state of the controls and runs the rules.
 //
 // Map of the handlers (handler: control and event -> where the work is done):
 //   FormCreate            the constructor: BuildControls, BuildMenus, the recorded base client
@@ -33,11 +33,11 @@
 // caption).
 #pragma once
 
-#include "desktop/help_menu_commands.h"
-#include "desktop/shortcut_commands.h"
+#include "ui/help_menu_commands.h"
+#include "ui/shortcut_commands.h"
 #include "platform/qt/services.h"
 #include "ui/file_commands.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 #include "ui/report_commands.h"
 
 #include <QMainWindow>

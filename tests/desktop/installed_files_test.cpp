@@ -1,6 +1,6 @@
 // The metainfo installed for software centres names the same home page as the program.
 #include "resources/about_texts.h"
-#include "tests/platform/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // XDG base directories and the desktop folder of user-dirs.dirs, from a given environment.
 #include "desktop/xdg_folders.h"
 
-#include "tests/platform/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

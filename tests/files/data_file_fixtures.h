@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/system/cp932.h"
-#include "tests/platform/temporary_folder.h"
-#include "ui/model/comparison_form.h"
+#include "tests/support/temporary_folder.h"
+#include "model/comparison_form.h"
 
 #include <cstdint>
 #include <ostream>

@@ -12,7 +12,7 @@
 #include "files/settings_file.h"
 #include "platform/system/atomic_file_write.h"
 #include "tests/files/data_file_fixtures.h"
-#include "tests/platform/file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tarvola {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/timestamp.h"
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 namespace tarvola {
 

@@ -1,6 +1,6 @@
 // The input rules of the comparison window, run on plain state so that the window, the
 // command-line companion and the tests share them.
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include "core/text_reading.h"
 

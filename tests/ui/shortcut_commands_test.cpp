@@ -1,9 +1,9 @@
 // The shortcut commands with temporary XDG folders and the message box double.
-#include "desktop/shortcut_commands.h"
+#include "ui/shortcut_commands.h"
 
 #include "platform/system/atomic_file_write.h"
 #include "platform/system/executable_path.h"
-#include "tests/platform/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/fake_message_boxes.h"
 #include "tests/support/qt_printers.h"
 

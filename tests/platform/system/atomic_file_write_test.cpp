@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/file_size_limit.h"
-#include "tests/platform/temporary_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tarvola {
 namespace {

@@ -1,5 +1,5 @@
 // Tests of the input model: control states, the rules of the inputs and the result commands.
-#include "ui/model/comparison_form.h"
+#include "model/comparison_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

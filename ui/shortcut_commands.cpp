@@ -1,5 +1,5 @@
 // Shortcut commands: desktop entries written in one replacement and made executable.
-#include "desktop/shortcut_commands.h"
+#include "ui/shortcut_commands.h"
 
 #include "desktop/desktop_entry.h"
 #include "platform/system/atomic_file_write.h"

@@ -1,5 +1,5 @@
 // Help menu commands through the shell, and the About box shown without blocking.
-#include "desktop/help_menu_commands.h"
+#include "ui/help_menu_commands.h"
 
 #include "desktop/about_box.h"
 #include "desktop/launch_targets.h"

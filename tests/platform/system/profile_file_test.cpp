@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/platform/temporary_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace tarvola {
 namespace {

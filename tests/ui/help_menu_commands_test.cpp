@@ -1,5 +1,5 @@
 // The Help menu's launchers and the About box command, with the shell and message box doubles.
-#include "desktop/help_menu_commands.h"
+#include "ui/help_menu_commands.h"
 
 #include "desktop/about_box.h"
 #include "tests/support/fake_message_boxes.h"
