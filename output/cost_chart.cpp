@@ -199,11 +199,14 @@ void DrawBreakEvenPoints(SvgWriter& svg, const ChartScale& scale, const BreakEve
     const double y = scale.Y(point.onPassLine ? b.passPrice : costs.coupons);
     svg.Raw("<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) +
             "\" r=\"6\" fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"/>\n");
+    // Each label on a row of its own near the top, joined to its point by a dotted line.
+    const double labelY = kPlotTop + 40 + 20 * drawn;
+    svg.Line(x, y - 6, x, labelY + 4, Stroke("#000000", "1") + " stroke-dasharray=\"2 3\"");
     const std::string label =
         std::string(point.text) + "（" + std::to_string(*point.trips) + "回から）";
     const bool leftOfPoint = x > (kPlotLeft + kPlotRight) / 2;
-    svg.Text(leftOfPoint ? x - 10 : x + 10, y - 10 - 18 * drawn, leftOfPoint ? "end" : "start",
-             label, "font-size=\"12\"");
+    svg.Text(leftOfPoint ? x - 6 : x + 6, labelY, leftOfPoint ? "end" : "start", label,
+             "font-size=\"12\"");
     ++drawn;
   }
 }
