@@ -4,6 +4,7 @@
 #include "files/route_inputs.h"
 #include "resources/app_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -191,11 +192,11 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
   if (request.help) request.version = false;
   if (request.help || request.version) return {request, {}};
   const std::string& first = arguments[0];
-  bool known = false;
-  for (const CommandName& entry : kCommands) {
-    if (entry.name == first) request.command = entry.command, known = true;
-  }
-  if (!known) return {std::nullopt, "unknown command " + Quoted(first)};
+  const auto command =
+      std::find_if(kCommands.begin(), kCommands.end(),
+                   [&first](const CommandName& entry) { return entry.name == first; });
+  if (command == kCommands.end()) return {std::nullopt, "unknown command " + Quoted(first)};
+  request.command = command->command;
 
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
