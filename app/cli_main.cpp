@@ -21,7 +21,9 @@
 #include "platform/system/file_read.h"
 #include "platform/system/profile_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,5 +199,12 @@ int main(int argc, char** argv) {
     std::fputs(tarvola::CliVersionLine().c_str(), stdout);
     return 0;
   }
-  return tarvola::Run(request);
+  const int status = tarvola::Run(request);
+  // Output that did not reach its destination (a full disk behind a redirection) is a failure.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    return tarvola::Fail(tarvola::kFileError,
+                         std::string("cannot write to standard output: ") + std::strerror(errno),
+                         tarvola::kWriteHint);
+  }
+  return status;
 }
