@@ -65,7 +65,10 @@ std::optional<OptionSpec> FindOption(std::string_view name) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
 }
 
 // Applies an option with its value; an error text when the value is refused.

@@ -98,9 +98,10 @@ class SvgWriter {
   }
   void Text(double x, double y, std::string_view anchor, std::string_view text,
             std::string_view extra = {}) {
-    out_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
-            std::string(anchor) + "\"" + (extra.empty() ? "" : " " + std::string(extra)) + ">" +
-            XmlText(text) + "</text>\n";
+    out_.append("<text x=\"").append(Number(x)).append("\" y=\"").append(Number(y));
+    out_.append("\" text-anchor=\"").append(anchor).append("\"");
+    if (!extra.empty()) out_.append(1, ' ').append(extra);
+    out_.append(">").append(XmlText(text)).append("</text>\n");
   }
   void Raw(std::string_view text) { out_ += text; }
   std::string& Out() { return out_; }
