@@ -1,116 +1,184 @@
-// tarvola-cli: the comparison, the report and the worksheet without a window, for scripts,
-// spreadsheets and tests. Data files go through the same input model as the window.
+// tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
+// and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
+// the same input model as the window; everything is computed by the same core.
+#include "app/cli_json.h"
 #include "app/cli_options.h"
-#include "app/json_writer.h"
+#include "core/break_even.h"
 #include "core/comparison.h"
 #include "core/timestamp.h"
 #include "files/comparison_data.h"
+#include "files/route_list.h"
+#include "model/comparison_form.h"
+#include "output/break_even_text.h"
+#include "output/cost_chart.h"
 #include "output/output_file.h"
 #include "output/report.h"
+#include "output/route_batch.h"
 #include "output/worksheet.h"
+#include "platform/system/atomic_file_write.h"
 #include "platform/system/clock.h"
 #include "platform/system/cp932.h"
-#include "model/comparison_form.h"
+#include "platform/system/file_read.h"
+#include "platform/system/profile_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvola {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kWriteError = 1;
+constexpr int kFileError = 1;
 
-std::string ComparisonJson(const ComparisonInputs& in, const ComparisonResult& r) {
-  JsonObjectWriter inputs;
-  inputs.Add("fareText", in.fareText);
-  inputs.Add("tripKindIndex", std::int64_t{in.tripKindIndex});
-  inputs.Add("tripCount", std::int64_t{in.tripCount});
-  inputs.Add("faresMode", in.faresMode);
-  inputs.Add("faresPerBook", std::int64_t{in.faresPerBook});
-  inputs.Add("ticketsPerBook", std::int64_t{in.ticketsPerBook});
-  inputs.Add("bookPriceText", in.bookPriceText);
-  inputs.Add("passPriceText", in.passPriceText);
+constexpr std::string_view kUsageHint = "Run \"tarvola-cli --help\" for the commands and options.";
+constexpr std::string_view kReadHint = "Check the file's name and that you may read it.";
+constexpr std::string_view kWriteHint =
+    "Check that the folder exists and that you may write there.";
 
-  JsonObjectWriter json;
-  json.AddRaw("inputs", inputs.Finish());
-  json.Add("FareYen", std::int64_t{r.fareYen});
-  json.Add("RideCount", std::int64_t{r.rideCount});
-  json.Add("TicketTotal", r.ticketTotal);
-  json.Add("CouponTotal", r.couponTotal);
-  json.Add("BookPrice", r.bookPrice);
-  json.Add("BookCount", std::int64_t{r.bookCount});
-  json.Add("BookTickets", std::int64_t{r.bookTickets});
-  json.Add("RemainingRides", std::int64_t{r.remainingRides});
-  json.Add("BooksCost", r.booksCost);
-  json.Add("RemainderCost", r.remainderCost);
-  json.Add("PassPrice", r.passPrice);
-  json.Add("PassRides", r.passRides);
-  json.Add("Label1", r.label1);
-  json.Add("Label2", r.label2);
-  json.Add("Label3", r.label3);
-  json.Add("Label4", r.label4);
-  json.Add("Label5", r.label5);
-  if (r.hasVerdict) {
-    json.Add("verdict", r.verdict);
-  } else {
-    json.AddNull("verdict");
-  }
-  json.Add("verdictBold", r.hasVerdict);
-  return json.Finish();
+// The program name, the problem and a hint, on standard error; returns the exit status.
+int Fail(int status, std::string_view problem, std::string_view hint) {
+  std::fprintf(stderr, "tarvola-cli: %.*s\n%.*s\n", static_cast<int>(problem.size()),
+               problem.data(), static_cast<int>(hint.size()), hint.data());
+  return status;
 }
 
-void PrintBytes(const std::string& bytes) {
+void PrintBytes(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-int RunCompare(const CliRequest& request) {
-  ComparisonInputs inputs = request.inputs;
-  ComparisonResult result;
-  if (request.dataFile.empty()) {
-    result = CalcCouponTickets(inputs);
-  } else {
-    ComparisonForm form;
-    LoadComparisonData(request.dataFile, form);
-    inputs = form.CurrentInputs();
-    result = form.LastCalculation();
+// A file given to read, read whole, or the reason it cannot be.
+FileReadResult ReadInputFile(const std::string& path, std::size_t maxBytes) {
+  FileReadResult file = ReadWholeFile(path, maxBytes);
+  if (file.status == FileReadResult::Status::kMissing) file.error = "no such file";
+  return file;
+}
+
+int CannotRead(const std::string& path, const FileReadResult& file) {
+  return Fail(kFileError, "cannot read \"" + path + "\": " + file.error, kReadHint);
+}
+
+// Writes UTF-8 `bytes` as they are (chart, batch) or as CP932 (report, worksheet) to the -o file,
+// or prints them when there is none.
+int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
+  if (request.outputFile.empty()) {
+    PrintBytes(cp932 ? Utf8ToCp932(text) : text);
+    return 0;
   }
+  const std::error_code error = cp932 ? WriteOutputFile(request.outputFile, text)
+                                      : WriteFileAtomically(request.outputFile, text).error;
+  if (error) return Fail(kFileError, OutputFileErrorText(request.outputFile, error), kWriteHint);
+  return 0;
+}
+
+// Loads the data file into `form`; false (with the message printed) when it cannot be read.
+bool LoadDataFile(const std::string& path, ComparisonForm& form) {
+  const FileReadResult file = ReadInputFile(path, kMaxProfileFileBytes);
+  if (file.status != FileReadResult::Status::kRead) {
+    CannotRead(path, file);
+    return false;
+  }
+  LoadComparisonData(path, form);
+  return true;
+}
+
+// The inputs of the data file, or of the options when there is none.
+std::optional<ComparisonInputs> RequestedInputs(const CliRequest& request) {
+  if (request.inputFile.empty()) return request.inputs;
+  ComparisonForm form;
+  if (!LoadDataFile(request.inputFile, form)) return std::nullopt;
+  return form.CurrentInputs();
+}
+
+int RunCompare(const CliRequest& request) {
+  const std::optional<ComparisonInputs> inputs = RequestedInputs(request);
+  if (!inputs) return kFileError;
+  const ComparisonResult result = CalcCouponTickets(*inputs);
   if (request.json) {
-    std::printf("%s\n", ComparisonJson(inputs, result).c_str());
+    PrintBytes(ComparisonJson(*inputs, result) + "\n");
     return 0;
   }
   for (const std::string* line :
        {&result.label1, &result.label2, &result.label3, &result.label4, &result.label5}) {
-    std::printf("%s\n", line->c_str());
+    PrintBytes(*line + "\n");
   }
-  std::printf("%s\n", result.hasVerdict ? result.verdict.c_str() : "");
+  PrintBytes((result.hasVerdict ? result.verdict : std::string()) + "\n");
   return 0;
 }
 
-// The report or the worksheet (UTF-8 text with CR LF) to its file, or to standard output.
-int Deliver(const CliRequest& request, const std::string& utf8Text, bool cp932OnOutput) {
-  if (request.outputFile.empty()) {
-    PrintBytes(cp932OnOutput ? Utf8ToCp932(utf8Text) : utf8Text);
+int RunBreakEven(const CliRequest& request) {
+  const std::optional<ComparisonInputs> inputs = RequestedInputs(request);
+  if (!inputs) return kFileError;
+  const BreakEven breakEven = CalcBreakEven(*inputs);
+  if (request.json) {
+    PrintBytes(BreakEvenJson(breakEven) + "\n");
     return 0;
   }
-  if (const std::error_code error = WriteOutputFile(request.outputFile, utf8Text)) {
-    std::fprintf(stderr, "tarvola-cli: %s\n",
-                 OutputFileErrorText(request.outputFile, error).c_str());
-    return kWriteError;
-  }
+  for (const std::string& sentence : BreakEvenSentences(breakEven)) PrintBytes(sentence + "\n");
   return 0;
+}
+
+int RunChart(const CliRequest& request) {
+  const std::optional<ComparisonInputs> inputs = RequestedInputs(request);
+  if (!inputs) return kFileError;
+  return Deliver(request, CostChartSvg(CalcBreakEven(*inputs), request.maxTrips), false);
+}
+
+int RunBatch(const CliRequest& request) {
+  const FileReadResult file = ReadInputFile(request.inputFile, kMaxRouteListBytes);
+  if (file.status != FileReadResult::Status::kRead) return CannotRead(request.inputFile, file);
+
+  std::string out = request.json ? "{\"routes\":[" : BatchCsvHeader();
+  bool first = true;
+  const RouteListResult list = ReadRouteList(file.bytes, [&](const RouteRow& row) {
+    const BatchRoute route = row.error.empty() ? EvaluateBatchRoute(row.name, row.inputs)
+                                               : RefusedBatchRoute(row.name, row.error);
+    if (request.json) {
+      if (!first) out += ',';
+      out += BatchRouteJson(route);
+    } else {
+      AppendBatchCsvLine(out, route);
+    }
+    first = false;
+  });
+  if (!list.error.empty()) {
+    return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.error,
+                "The first row names the columns: name, fare, trip-kind, trips, mode, "
+                "fares-per-book, tickets-per-book, book-price, pass.");
+  }
+  if (request.json) out += "]}\n";
+  return Deliver(request, out, false);
 }
 
 int RunOutput(const CliRequest& request) {
   ComparisonForm form;
-  LoadComparisonData(request.dataFile, form);
+  if (!LoadDataFile(request.inputFile, form)) return kFileError;
   const std::string timestamp = FormatTimestamp(SystemClock().Now());
   if (request.command == CliCommand::Report) {
     return Deliver(request, ReportText(BuildReport(form, timestamp)),
-                   request.encoding == CliEncoding::Cp932);
+                   request.encoding == CliEncoding::Cp932 || !request.outputFile.empty());
   }
   return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), true);
+}
+
+int Run(const CliRequest& request) {
+  switch (request.command) {
+    case CliCommand::Compare:
+      return RunCompare(request);
+    case CliCommand::BreakEven:
+      return RunBreakEven(request);
+    case CliCommand::Chart:
+      return RunChart(request);
+    case CliCommand::Batch:
+      return RunBatch(request);
+    case CliCommand::Report:
+    case CliCommand::Csv:
+      return RunOutput(request);
+  }
+  return kUsageError;
 }
 
 }  // namespace
@@ -120,14 +188,23 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {
-    std::fprintf(stderr, "tarvola-cli: %s\n\n%s", parsed.error.c_str(), tarvola::CliUsage());
-    return tarvola::kUsageError;
+    return tarvola::Fail(tarvola::kUsageError, parsed.error, tarvola::kUsageHint);
   }
   const tarvola::CliRequest& request = *parsed.request;
   if (request.help) {
     std::fputs(tarvola::CliUsage(), stdout);
     return 0;
   }
-  if (request.command == tarvola::CliCommand::Compare) return tarvola::RunCompare(request);
-  return tarvola::RunOutput(request);
+  if (request.version) {
+    std::fputs(tarvola::CliVersionLine().c_str(), stdout);
+    return 0;
+  }
+  const int status = tarvola::Run(request);
+  // Output that did not reach its destination (a full disk behind a redirection) is a failure.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    return tarvola::Fail(tarvola::kFileError,
+                         std::string("cannot write to standard output: ") + std::strerror(errno),
+                         tarvola::kWriteHint);
+  }
+  return status;
 }

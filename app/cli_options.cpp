@@ -1,83 +1,127 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
 #include "app/cli_options.h"
 
+#include "files/route_inputs.h"
+#include "resources/app_texts.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 
 namespace tarvola {
 namespace {
 
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+struct CommandName {
+  std::string_view name;
+  CliCommand command;
+};
+constexpr std::array<CommandName, 6> kCommands = {{{"compare", CliCommand::Compare},
+                                                   {"breakeven", CliCommand::BreakEven},
+                                                   {"chart", CliCommand::Chart},
+                                                   {"report", CliCommand::Report},
+                                                   {"csv", CliCommand::Csv},
+                                                   {"batch", CliCommand::Batch}}};
 
-// Reads a figure that must lie within [min, max]; returns an error text otherwise.
-std::string ReadRange(std::string_view option, std::string_view text, int min, int max,
-                      std::int16_t& target) {
-  const auto value = ParseWholeNumber(text);
-  if (!value || *value < min || *value > max) {
-    return std::string(option) + " must be a whole number from " + std::to_string(min) + " to " +
-           std::to_string(max) + ", not \"" + std::string(text) + "\"";
+constexpr unsigned Bit(CliCommand command) {
+  return 1u << static_cast<unsigned>(command);
+}
+constexpr unsigned kInputCommands =
+    Bit(CliCommand::Compare) | Bit(CliCommand::BreakEven) | Bit(CliCommand::Chart);
+
+enum class OptionKind { Json, Output, Encoding, MaxTrips, Input };
+
+struct OptionSpec {
+  std::string_view name;
+  OptionKind kind;
+  unsigned commands;  // the commands that take it
+};
+constexpr std::array<OptionSpec, 4> kOptions = {{
+    {"--json", OptionKind::Json,
+     Bit(CliCommand::Compare) | Bit(CliCommand::BreakEven) | Bit(CliCommand::Batch)},
+    {"--output", OptionKind::Output,
+     Bit(CliCommand::Report) | Bit(CliCommand::Csv) | Bit(CliCommand::Chart) |
+         Bit(CliCommand::Batch)},
+    {"--encoding", OptionKind::Encoding, Bit(CliCommand::Report)},
+    {"--max-trips", OptionKind::MaxTrips, Bit(CliCommand::Chart)},
+}};
+
+std::string_view CommandNameOf(CliCommand command) {
+  for (const CommandName& entry : kCommands) {
+    if (entry.command == command) return entry.name;
   }
-  target = static_cast<std::int16_t>(*value);
   return {};
 }
 
-std::optional<CliCommand> ReadCommand(std::string_view name) {
-  if (name == "compare") return CliCommand::Compare;
-  if (name == "report") return CliCommand::Report;
-  if (name == "csv") return CliCommand::Csv;
+std::optional<OptionSpec> FindOption(std::string_view name) {
+  if (name == "-o") name = "--output";
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return spec;
+  }
+  if (name.starts_with("--") && IsRouteInputName(name.substr(2))) {
+    return OptionSpec{name, OptionKind::Input, kInputCommands};
+  }
   return std::nullopt;
 }
 
-// Applies one input option of the compare command; an error text when its value is refused.
-std::string ReadInputOption(const std::string& option, const std::string& value,
-                            ComparisonInputs& in) {
-  if (option == "--fare") {
-    in.fareText = value;
-  } else if (option == "--book-price") {
-    in.bookPriceText = value;
-  } else if (option == "--pass") {
-    in.passPriceText = value;
-  } else if (option == "--trip-kind") {
-    if (value == "one-way") {
-      in.tripKindIndex = 0;
-    } else if (value == "round-trip") {
-      in.tripKindIndex = 1;
-    } else if (value == "none") {
-      in.tripKindIndex = -1;
-    } else {
-      return "--trip-kind must be one-way, round-trip or none, not \"" + value + "\"";
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
+// Applies an option with its value; an error text when the value is refused.
+std::string ApplyOption(const OptionSpec& spec, const std::string& value, CliRequest& request) {
+  switch (spec.kind) {
+    case OptionKind::Output:
+      request.outputFile = value;
+      return {};
+    case OptionKind::Encoding:
+      if (value != "utf-8" && value != "cp932") {
+        return "--encoding must be utf-8 or cp932, not " + Quoted(value);
+      }
+      request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
+      return {};
+    case OptionKind::MaxTrips: {
+      const char* end = value.data() + value.size();
+      const auto parsed = std::from_chars(value.data(), end, request.maxTrips);
+      if (parsed.ec != std::errc{} || parsed.ptr != end || request.maxTrips < 1 ||
+          request.maxTrips > kMaxTripCount) {
+        return "--max-trips must be a whole number from 1 to " + std::to_string(kMaxTripCount) +
+               ", not " + Quoted(value);
+      }
+      return {};
     }
-  } else if (option == "--mode") {
-    if (value != "fares" && value != "amount") {
-      return "--mode must be fares or amount, not \"" + value + "\"";
+    case OptionKind::Input: {
+      request.inputOptionsGiven = true;
+      const std::string problem = SetRouteInput(spec.name.substr(2), value, request.inputs);
+      return problem.empty() ? problem : "--" + problem;
     }
-    in.faresMode = value == "fares";
-  } else if (option == "--trips") {
-    return ReadRange(option, value, 1, 180, in.tripCount);
-  } else if (option == "--fares-per-book") {
-    return ReadRange(option, value, 1, 100, in.faresPerBook);
-  } else if (option == "--tickets-per-book") {
-    return ReadRange(option, value, 1, 100, in.ticketsPerBook);
-  } else {
-    return "unknown option \"" + option + "\"";
+    case OptionKind::Json:
+      break;
   }
   return {};
 }
 
 std::string CheckCombination(const CliRequest& request) {
-  const bool compare = request.command == CliCommand::Compare;
-  if (compare && !request.outputFile.empty()) return "-o belongs to report and csv";
-  if (!compare && request.json) return "--json belongs to compare";
-  if (request.command != CliCommand::Report && request.encoding != CliEncoding::Utf8) {
-    return "--encoding belongs to report";
+  const std::string command(CommandNameOf(request.command));
+  switch (request.command) {
+    case CliCommand::Report:
+    case CliCommand::Csv:
+      if (request.inputFile.empty()) return command + " needs a data file (FILE.dat)";
+      break;
+    case CliCommand::Batch:
+      if (request.inputFile.empty()) return "batch needs a route list (ROUTES.csv)";
+      break;
+    case CliCommand::Chart:
+      if (request.outputFile.empty()) return "chart needs -o FILE.svg";
+      break;
+    case CliCommand::Compare:
+    case CliCommand::BreakEven:
+      break;
   }
-  if (!compare && request.dataFile.empty()) return "a data file is missing";
-  if (!request.dataFile.empty() && request.inputOptionsGiven) {
+  if (!request.inputFile.empty() && request.inputOptionsGiven) {
     return "give either a data file or input options, not both";
   }
   return {};
@@ -86,71 +130,112 @@ std::string CheckCombination(const CliRequest& request) {
 }  // namespace
 
 const char* CliUsage() {
-  return "Usage: tarvola-cli compare [options | FILE.dat] [--json]\n"
-         "       tarvola-cli report FILE.dat [--encoding utf-8|cp932] [-o OUT.txt]\n"
-         "       tarvola-cli csv FILE.dat [-o OUT.csv]\n"
-         "\n"
-         "compare prints the five result sentences and the verdict, one per line (an empty line\n"
-         "when there is no verdict), for the inputs of a data file or of these options (defaults\n"
-         "are the window's start values):\n"
-         "  --fare TEXT                         one-way fare in yen (empty)\n"
-         "  --trip-kind one-way|round-trip|none trip kind (round-trip)\n"
-         "  --trips N                           number of trips, 1 to 180 (10)\n"
-         "  --mode fares|amount                 coupon book priced in fares or as an amount "
-         "(fares)\n"
-         "  --fares-per-book N                  fares paid for one book, 1 to 100 (10)\n"
-         "  --tickets-per-book N                tickets in one book, 1 to 100 (11)\n"
-         "  --book-price TEXT                   price of one book in yen, amount mode (empty)\n"
-         "  --pass TEXT                         commuter pass price in yen (empty)\n"
-         "  --json                              every figure and text as one JSON object\n"
-         "\n"
-         "report prints the text report of a data file (UTF-8, or the CP932 bytes of the text\n"
-         "file); csv prints the CSV worksheet's bytes (CP932). With -o either is written to a "
-         "file.\n";
+  return R"(Usage: tarvola-cli compare   [INPUTS | FILE.dat] [--json]
+       tarvola-cli breakeven [INPUTS | FILE.dat] [--json]
+       tarvola-cli chart     [INPUTS | FILE.dat] -o FILE.svg [--max-trips N]
+       tarvola-cli batch     ROUTES.csv [-o OUT.csv] [--json]
+       tarvola-cli report    FILE.dat [--encoding utf-8|cp932] [-o OUT.txt]
+       tarvola-cli csv       FILE.dat [-o OUT.csv]
+       tarvola-cli --help | --version
+
+compare    the five result sentences and the verdict, one per line (an empty line when there
+           is no verdict)
+breakeven  for every trip count from 1 to 180: where each way is the cheapest and from which
+           trip count the pass beats the coupon books, the pass beats ordinary tickets and the
+           coupon books beat ordinary tickets
+chart      the costs against trips 1 to N (180) as an SVG picture
+batch      many routes at once: a CSV list (UTF-8 or CP932) whose header row names the columns
+           with the input names below (without "--") in any order, plus "name" passed through;
+           a missing column or an empty cell takes the default. Out: one CSV row (UTF-8, CR LF)
+           per route, in the list's order; a refused row carries "line N: problem" in "error"
+report     the text report of a data file (UTF-8, or the CP932 bytes of the text file)
+csv        the CSV worksheet of a data file (CP932)
+
+INPUTS (defaults are the window's start values):
+  --fare TEXT                 one-way fare in yen (empty)
+  --trip-kind KIND            one-way, round-trip (default), none; also 片道, 往復, 0, 1
+  --trips N                   number of trips, 1 to 180 (10)
+  --mode fares|amount         coupon book priced in fares or as an amount (fares)
+  --fares-per-book N          fares paid for one book, 1 to 100 (10)
+  --tickets-per-book N        tickets in one book, 1 to 100 (11)
+  --book-price TEXT           price of one book in yen, amount mode (empty)
+  --pass TEXT                 commuter pass price in yen (empty)
+Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cli compare -- -x.dat).
+
+--json keys (lower camel case, stable):
+  compare:   inputs {fareText, tripKindIndex, tripCount, faresMode, faresPerBook,
+             ticketsPerBook, bookPriceText, passPriceText}, fareYen, rideCount, ticketTotal,
+             couponTotal, bookPrice, bookCount, bookTickets, remainingRides, booksCost,
+             remainderCost, passPrice, passRides, label1 ... label5, verdict (null without a
+             pass price), verdictBold
+  breakeven: tripKindIndex, trips [{n, tickets, coupons, pass}], cheapest [{from, to, ways}]
+             (ways: "tickets", "coupons", "pass"; more than one is a tie),
+             passBeatsCouponsFrom, passBeatsTicketsFrom, couponsBeatTicketsFrom (null for none)
+  batch:     routes [{name, ticketTotal, couponTotal, passPrice, couponSaving, passSaving,
+             verdict, passBeatsCouponsFrom, passBeatsTicketsFrom, couponsBeatTicketsFrom,
+             error}], the CSV's columns; null where the CSV cell is empty
+
+Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line.
+)";
+}
+
+std::string CliVersionLine() {
+  return "tarvola-cli (" + std::string(AppCaption) + ") " + std::string(AppVersion) + "\n";
 }
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
   CliRequest request;
   if (arguments.empty()) return {std::nullopt, "a command is missing"};
-  if (arguments[0] == "--help" || arguments[0] == "-h") {
-    request.help = true;
-    return {request, {}};
+  // --help and --version answer whatever else the command line holds.
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") request.help = true;
+    if (argument == "--version") request.version = true;
   }
-  const std::optional<CliCommand> command = ReadCommand(arguments[0]);
-  if (!command) return {std::nullopt, "unknown command \"" + arguments[0] + "\""};
-  request.command = *command;
+  if (request.help) request.version = false;
+  if (request.help || request.version) return {request, {}};
+  const std::string& first = arguments[0];
+  const auto command =
+      std::find_if(kCommands.begin(), kCommands.end(),
+                   [&first](const CommandName& entry) { return entry.name == first; });
+  if (command == kCommands.end()) return {std::nullopt, "unknown command " + Quoted(first)};
+  request.command = command->command;
 
-  for (std::size_t i = 1; i < arguments.size();) {
-    const std::string& option = arguments[i++];
-    if (option == "--json") {
-      request.json = true;
-    } else if (option == "--help" || option == "-h") {
-      request.help = true;
-    } else if (!option.starts_with("-")) {
-      if (!request.dataFile.empty()) return {std::nullopt, "one data file at most"};
-      request.dataFile = option;
-    } else if (i >= arguments.size()) {
-      return {std::nullopt, option + " needs a value"};
-    } else if (option == "-o" || option == "--output") {
-      request.outputFile = arguments[i++];
-    } else if (option == "--encoding") {
-      const std::string& value = arguments[i++];
-      if (value != "utf-8" && value != "cp932") {
-        return {std::nullopt, "--encoding must be utf-8 or cp932, not \"" + value + "\""};
-      }
-      request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
-    } else {
-      if (request.command != CliCommand::Compare) {
-        return {std::nullopt, "unknown option \"" + option + "\""};
-      }
-      const std::string error = ReadInputOption(option, arguments[i++], request.inputs);
-      if (!error.empty()) return {std::nullopt, error};
-      request.inputOptionsGiven = true;
+  bool optionsEnded = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+      continue;
     }
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      if (!request.inputFile.empty()) return {std::nullopt, "one input file at most"};
+      request.inputFile = argument;
+      continue;
+    }
+    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+    const std::string name = argument.substr(0, equals);
+    const std::optional<std::string> inlineValue =
+        equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
+
+    if (name == "--help" || name == "--version") return {std::nullopt, name + " takes no value"};
+    const std::optional<OptionSpec> spec = FindOption(name);
+    if (!spec) return {std::nullopt, "unknown option " + Quoted(name)};
+    if ((spec->commands & Bit(request.command)) == 0) {
+      return {std::nullopt, std::string(CommandNameOf(request.command)) + " does not take " + name};
+    }
+    if (spec->kind == OptionKind::Json) {
+      if (inlineValue) return {std::nullopt, name + " takes no value"};
+      request.json = true;
+      continue;
+    }
+    if (!inlineValue && i + 1 >= arguments.size()) return {std::nullopt, name + " needs a value"};
+    const std::string value = inlineValue ? *inlineValue : arguments[++i];
+    const std::string problem = ApplyOption(*spec, value, request);
+    if (!problem.empty()) return {std::nullopt, problem};
   }
-  if (request.help) return {request, {}};
-  const std::string error = CheckCombination(request);
-  if (!error.empty()) return {std::nullopt, error};
+  const std::string problem = CheckCombination(request);
+  if (!problem.empty()) return {std::nullopt, problem};
   return {request, {}};
 }
 

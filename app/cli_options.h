@@ -1,4 +1,6 @@
 // Command-line parsing of tarvola-cli: the command, the comparison inputs and the output choices.
+// Options take their value as "--name value" or "--name=value"; "--" ends the options, so a
+// file whose name starts with "-" can follow it.
 #pragma once
 
 #include "core/comparison.h"
@@ -9,7 +11,7 @@
 
 namespace tarvola {
 
-enum class CliCommand { Compare, Report, Csv };
+enum class CliCommand { Compare, BreakEven, Chart, Report, Csv, Batch };
 
 enum class CliEncoding { Utf8, Cp932 };
 
@@ -17,20 +19,26 @@ struct CliRequest {
   CliCommand command = CliCommand::Compare;
   ComparisonInputs inputs;  // the form's start values unless an option says otherwise
   bool inputOptionsGiven = false;
-  std::string dataFile;    // a comparison data file to load instead of the input options
-  std::string outputFile;  // -o: where the report or the worksheet goes (else stdout)
+  std::string inputFile;   // a comparison data file instead of the input options; batch: the list
+  std::string outputFile;  // -o: where the output goes (else stdout; chart: required)
   CliEncoding encoding = CliEncoding::Utf8;  // of the report on standard output
+  int maxTrips = kMaxTripCount;              // chart: the last trip count drawn
   bool json = false;
   bool help = false;
+  bool version = false;
 };
 
 struct CliParseResult {
   std::optional<CliRequest> request;
-  std::string error;  // set when request is empty
+  std::string error;  // set when request is empty: what is wrong with the command line
 };
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments);
 
+// The --help text: commands, options and the --json keys.
 const char* CliUsage();
+
+// The --version line.
+std::string CliVersionLine();
 
 }  // namespace tarvola

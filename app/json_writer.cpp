@@ -1,6 +1,8 @@
 // Writes JSON objects with properly escaped strings and exactly round-tripping numbers.
 #include "app/json_writer.h"
 
+#include "core/utf8_text.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -8,7 +10,7 @@ namespace tarvola {
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (char c : ValidUtf8(text)) {
     switch (c) {
       case '"':
         out += "\\\"";
@@ -73,6 +75,15 @@ void JsonObjectWriter::AddNull(std::string_view key) {
 
 void JsonObjectWriter::AddRaw(std::string_view key, std::string_view json) {
   Key(key);
+  text_ += json;
+}
+
+void JsonArrayWriter::Add(std::string_view text) {
+  AddRaw(JsonString(text));
+}
+
+void JsonArrayWriter::AddRaw(std::string_view json) {
+  if (text_.size() > 1) text_ += ',';
   text_ += json;
 }
 

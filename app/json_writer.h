@@ -1,4 +1,4 @@
-// A small JSON object writer for the command-line companion's --json output.
+// Small JSON object and array writers for the command-line companion's --json output.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,19 @@ class JsonObjectWriter {
   std::string text_ = "{";
 };
 
-// The text as a JSON string literal, quotes included; UTF-8 passes through.
+class JsonArrayWriter {
+ public:
+  void Add(std::string_view text);
+  void AddRaw(std::string_view json);  // an already written JSON value
+
+  std::string Finish() const { return text_ + "]"; }
+
+ private:
+  std::string text_ = "[";
+};
+
+// The text as a JSON string literal, quotes included; well-formed UTF-8 passes through and each
+// ill-formed sequence becomes U+FFFD, so that the output is always valid JSON.
 std::string JsonString(std::string_view text);
 
 }  // namespace tarvola

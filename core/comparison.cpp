@@ -6,14 +6,12 @@
 
 namespace tarvola {
 
-ComparisonResult CalcCouponTickets(const ComparisonInputs& inputs) {
+ComparisonResult CalcCouponFigures(const ComparisonInputs& inputs) {
   ComparisonResult r;
   r.fareYen = TextToInteger(inputs.fareText);
   r.rideCount = (inputs.tripKindIndex + 1) * inputs.tripCount;
   const std::int64_t fare = r.fareYen;
   r.ticketTotal = static_cast<double>(fare * r.rideCount);
-  AppendByPattern(r.label1, "#,##0", r.ticketTotal);
-  r.label1 += "円。";
 
   const std::int32_t tickets = inputs.ticketsPerBook;
   r.bookCount = tickets > 0 ? r.rideCount / tickets : 0;
@@ -24,6 +22,17 @@ ComparisonResult CalcCouponTickets(const ComparisonInputs& inputs) {
   r.booksCost = static_cast<double>(r.bookCount * r.bookPrice);
   r.remainderCost = static_cast<double>(r.remainingRides * fare);
   r.couponTotal = r.booksCost + r.remainderCost;
+  return r;
+}
+
+double PassPriceOf(const ComparisonInputs& inputs) {
+  return TextToReal(inputs.passPriceText);
+}
+
+ComparisonResult CalcCouponTickets(const ComparisonInputs& inputs) {
+  ComparisonResult r = CalcCouponFigures(inputs);
+  AppendByPattern(r.label1, "#,##0", r.ticketTotal);
+  r.label1 += "円。";
 
   std::string& label2 = r.label2;
   label2.reserve(160);
@@ -50,7 +59,7 @@ ComparisonResult CalcCouponTickets(const ComparisonInputs& inputs) {
 }
 
 void CalcCommuterPass(const ComparisonInputs& inputs, ComparisonResult& r) {
-  r.passPrice = TextToReal(inputs.passPriceText);
+  r.passPrice = PassPriceOf(inputs);
   r.passRides = r.fareYen != 0 ? r.passPrice / r.fareYen : 0;
 
   r.label3.reserve(96);

@@ -6,6 +6,10 @@
 
 namespace tarvola {
 
+// The limits the window's spins keep the counts within.
+inline constexpr int kMaxTripCount = 180;   // number of trips, from 1
+inline constexpr int kMaxBookFigure = 100;  // fares per book and tickets per book, from 1
+
 // The inputs as the controls hold them at the moment of a calculation.
 struct ComparisonInputs {
   std::string fareText;              // one-way fare in yen, as typed
@@ -45,6 +49,13 @@ struct ComparisonResult {
   bool hasVerdict = false;
   std::string verdict;
 };
+
+// The figures of CalcCouponTickets without its sentences: fare, rides, ticket total, the coupon
+// route and its total. The pass figures, the labels and the verdict are left empty.
+ComparisonResult CalcCouponFigures(const ComparisonInputs& inputs);
+
+// The pass price as the calculation reads it (0 for an empty or unreadable text).
+double PassPriceOf(const ComparisonInputs& inputs);
 
 // Computes the ticket total and the coupon route, then runs CalcCommuterPass.
 ComparisonResult CalcCouponTickets(const ComparisonInputs& inputs);

@@ -11,6 +11,10 @@ inline constexpr std::string_view AppCaption = "Tarvola";
 // The version written into the settings file, the report and worksheet footers and the About box.
 inline constexpr std::string_view AppVersion = "V1.8";
 
+// The window's face, and the face that stands in for it where it is not installed.
+inline constexpr std::string_view WindowFontFamily = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view FallbackFontFamily = "IPAPGothic";
+
 // The notice after a save or an export, behind the file's full path.
 inline constexpr std::string_view SavedNotice = " に保存しました。";
 

@@ -1,6 +1,7 @@
 // The window's font: a proportional Japanese Gothic face at a size given in whole points.
 #include "ui/window_font.h"
 
+#include "resources/app_texts.h"
 #include "ui/scaling.h"
 
 #include <QFontDatabase>
@@ -10,7 +11,8 @@
 namespace tarvola {
 
 QStringList JapaneseGothicFamilies() {
-  QStringList families = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+  QStringList families = {QString::fromUtf8(WindowFontFamily),
+                          QString::fromUtf8(FallbackFontFamily)};
   // Listing the fonts by writing system reads every installed font, so it is left for systems
   // that have neither of the two faces the layout was drawn with.
   if (QFontDatabase::hasFamily(families[0]) || QFontDatabase::hasFamily(families[1])) {

@@ -42,7 +42,7 @@ TEST(CliOptionsTest, ReadsEveryOption) {
 TEST(CliOptionsTest, ReadsTheDataFileCommands) {
   const auto compare = ParseCliArguments({"compare", "route.dat", "--json"});
   ASSERT_TRUE(compare.request) << compare.error;
-  EXPECT_EQ(compare.request->dataFile, "route.dat");
+  EXPECT_EQ(compare.request->inputFile, "route.dat");
   EXPECT_TRUE(compare.request->json);
 
   const auto report = ParseCliArguments({"report", "route.dat", "--encoding", "cp932"});
@@ -54,6 +54,62 @@ TEST(CliOptionsTest, ReadsTheDataFileCommands) {
   ASSERT_TRUE(csv.request) << csv.error;
   EXPECT_EQ(csv.request->command, CliCommand::Csv);
   EXPECT_EQ(csv.request->outputFile, "out.CSV");
+}
+
+TEST(CliOptionsTest, TakesValuesAfterAnEqualsSignAndFilesAfterTwoDashes) {
+  const auto parsed =
+      ParseCliArguments({"compare", "--fare=230", "--trip-kind=片道", "--trips=40", "--pass="});
+  ASSERT_TRUE(parsed.request) << parsed.error;
+  EXPECT_EQ(parsed.request->inputs.fareText, "230");
+  EXPECT_EQ(parsed.request->inputs.tripKindIndex, 0);
+  EXPECT_EQ(parsed.request->inputs.tripCount, 40);
+  EXPECT_EQ(parsed.request->inputs.passPriceText, "");
+
+  const auto file = ParseCliArguments({"compare", "--json", "--", "-x.dat"});
+  ASSERT_TRUE(file.request) << file.error;
+  EXPECT_EQ(file.request->inputFile, "-x.dat");
+  EXPECT_TRUE(file.request->json);
+  EXPECT_FALSE(ParseCliArguments({"compare", "-x.dat"}).request);
+
+  // A value may itself begin with a dash or hold an equals sign.
+  const auto values = ParseCliArguments({"chart", "--output", "-a=b.svg", "--max-trips=30"});
+  ASSERT_TRUE(values.request) << values.error;
+  EXPECT_EQ(values.request->outputFile, "-a=b.svg");
+  EXPECT_EQ(values.request->maxTrips, 30);
+}
+
+TEST(CliOptionsTest, ReadsTheNewCommands) {
+  const auto breakEven = ParseCliArguments({"breakeven", "--fare", "230", "--json"});
+  ASSERT_TRUE(breakEven.request) << breakEven.error;
+  EXPECT_EQ(breakEven.request->command, CliCommand::BreakEven);
+  EXPECT_TRUE(breakEven.request->json);
+
+  const auto chart = ParseCliArguments({"chart", "route.dat", "-o", "cost.svg"});
+  ASSERT_TRUE(chart.request) << chart.error;
+  EXPECT_EQ(chart.request->command, CliCommand::Chart);
+  EXPECT_EQ(chart.request->maxTrips, 180);
+
+  const auto batch = ParseCliArguments({"batch", "routes.csv", "--json", "--output=out.json"});
+  ASSERT_TRUE(batch.request) << batch.error;
+  EXPECT_EQ(batch.request->command, CliCommand::Batch);
+  EXPECT_EQ(batch.request->inputFile, "routes.csv");
+  EXPECT_EQ(batch.request->outputFile, "out.json");
+}
+
+TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"chart", "--help"}, {"report", "-h", "--fare", "230"}}) {
+    const auto parsed = ParseCliArguments(arguments);
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_TRUE(parsed.request->help);
+  }
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--version"}, {"batch", "--version"}}) {
+    const auto parsed = ParseCliArguments(arguments);
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_TRUE(parsed.request->version);
+  }
+  EXPECT_EQ(CliVersionLine(), "tarvola-cli (Tarvola) V1.8\n");
 }
 
 TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
@@ -78,6 +134,20 @@ TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
       {"report", "a.dat", "--json"},
       {"csv", "a.dat", "--encoding", "cp932"},
       {"csv", "a.dat", "--fare", "230"},
+      {"compare", "--json=yes"},
+      {"compare", "--help=1"},
+      {"compare", "--trips="},
+      {"compare", "--", "a.dat", "b.dat"},
+      {"breakeven", "-o", "out.txt"},
+      {"breakeven", "--max-trips", "50"},
+      {"chart", "--fare", "230"},
+      {"chart", "a.dat", "-o", "a.svg", "--max-trips", "0"},
+      {"chart", "a.dat", "-o", "a.svg", "--max-trips=181"},
+      {"chart", "a.dat", "-o", "a.svg", "--json"},
+      {"batch"},
+      {"batch", "routes.csv", "--fare", "230"},
+      {"batch", "routes.csv", "--encoding", "cp932"},
+      {"frobnicate"},
   };
   for (const auto& arguments : refused) {
     const auto parsed = ParseCliArguments(arguments);

@@ -1,0 +1,79 @@
+// Reading the named inputs, refusing figures the window's controls never hold.
+#include "files/route_inputs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace tarvola {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string ReadCount(std::string_view name, std::string_view text, int max, std::int16_t& target) {
+  const auto value = ParseWholeNumber(text);
+  if (!value || *value < 1 || *value > max) {
+    return std::string(name) + " must be a whole number from 1 to " + std::to_string(max) +
+           ", not " + Quoted(text);
+  }
+  target = static_cast<std::int16_t>(*value);
+  return {};
+}
+
+std::optional<std::int32_t> ReadTripKind(std::string_view text) {
+  if (text == "one-way" || text == "片道" || text == "0") return 0;
+  if (text == "round-trip" || text == "往復" || text == "1") return 1;
+  if (text == "none") return -1;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsRouteInputName(std::string_view name) {
+  return std::find(kRouteInputNames.begin(), kRouteInputNames.end(), name) !=
+         kRouteInputNames.end();
+}
+
+std::string SetRouteInput(std::string_view name, std::string_view value, ComparisonInputs& in) {
+  if (name == "fare") {
+    in.fareText = value;
+  } else if (name == "book-price") {
+    in.bookPriceText = value;
+  } else if (name == "pass") {
+    in.passPriceText = value;
+  } else if (name == "trip-kind") {
+    const auto kind = ReadTripKind(value);
+    if (!kind)
+      return "trip-kind must be one-way, round-trip, 片道, 往復, 0, 1 or none, not " +
+             Quoted(value);
+    in.tripKindIndex = *kind;
+  } else if (name == "mode") {
+    if (value != "fares" && value != "amount") {
+      return "mode must be fares or amount, not " + Quoted(value);
+    }
+    in.faresMode = value == "fares";
+  } else if (name == "trips") {
+    return ReadCount(name, value, kMaxTripCount, in.tripCount);
+  } else if (name == "fares-per-book") {
+    return ReadCount(name, value, kMaxBookFigure, in.faresPerBook);
+  } else if (name == "tickets-per-book") {
+    return ReadCount(name, value, kMaxBookFigure, in.ticketsPerBook);
+  } else {
+    return "unknown input " + Quoted(name);
+  }
+  return {};
+}
+
+}  // namespace tarvola

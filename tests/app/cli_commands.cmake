@@ -1,0 +1,97 @@
+# The built tarvola-cli end to end: break-even sentences and JSON on the worked examples, the
+# batch table of a small route list, bytes that are not UTF-8 in an option, and the exit status
+# and message of each kind of failure. Run with -DCLI=... -DSOURCE=... -DWORK=...
+file(MAKE_DIRECTORY ${WORK})
+
+function(run expected_status)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "tarvola-cli ${ARGN}: exit ${status}, expected ${expected_status}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_equal actual expected what)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}:\n${actual}\nexpected:\n${expected}")
+  endif()
+endfunction()
+
+# Example A as options: the sentences.
+run(0 breakeven --fare 230 --trip-kind round-trip --trips 10 --fares-per-book 10
+      --tickets-per-book 11 --pass 9430)
+file(READ ${SOURCE}/example_a_breakeven.txt expected)
+expect_equal("${out}" "${expected}" "breakeven of example A")
+
+# Example C (amount mode) as JSON: a tie at 11 round trips, every figure and 180 trip counts.
+run(0 breakeven --fare=200 --trips=11 --mode=amount --book-price=2000 --pass=4000 --json)
+string(JSON trips LENGTH "${out}" trips)
+string(JSON tickets GET "${out}" trips 179 tickets)
+string(JSON coupons GET "${out}" trips 179 coupons)
+string(JSON tieFrom GET "${out}" cheapest 2 from)
+string(JSON tieTo GET "${out}" cheapest 2 to)
+string(JSON tieWays GET "${out}" cheapest 2 ways)
+string(JSON passCoupons GET "${out}" passBeatsCouponsFrom)
+string(JSON passTickets GET "${out}" passBeatsTicketsFrom)
+string(JSON couponsTickets GET "${out}" couponsBeatTicketsFrom)
+expect_equal("${trips}" "180" "trip counts")
+# 360 rides: 32 books of 11 for 2,000 yen and 8 rides at 200 yen.
+expect_equal("${tickets}|${coupons}" "72000|65600" "trip 180")
+string(REGEX REPLACE "[ \n]" "" tieWays "${tieWays}")
+expect_equal("${tieFrom}-${tieTo}${tieWays}" [=[11-11["coupons","pass"]]=] "tie at 11")
+expect_equal("${passCoupons}|${passTickets}|${couponsTickets}" "12|11|6" "break-even figures")
+
+# No pass price: nulls for the pass, the coupon figure stays.
+file(WRITE ${WORK}/defaults.dat "[DATA]\r\n")
+run(0 breakeven ${WORK}/defaults.dat --json)
+string(JSON passType TYPE "${out}" passBeatsCouponsFrom)
+string(JSON tripPassType TYPE "${out}" trips 0 pass)
+expect_equal("${passType}|${tripPassType}" "NULL|NULL" "no pass price")
+
+# The batch table: names passed through (a formula guarded), a refused row, the figures.
+run(0 batch ${SOURCE}/routes.csv)
+file(READ ${SOURCE}/routes_expected.csv expected)
+expect_equal("${out}" "${expected}" "batch table")
+run(0 batch ${SOURCE}/routes.csv --json -o ${WORK}/routes.json)
+file(READ ${WORK}/routes.json json)
+string(JSON error GET "${json}" routes 2 error)
+string(JSON name GET "${json}" routes 1 name)
+expect_equal("${error}|${name}" [[line 5: trips must be a whole number from 1 to 180, not "0"|=1+1]]
+             "batch JSON")
+
+# An option that is not UTF-8 still gives valid JSON, with U+FFFD in its place.
+string(ASCII 255 invalid)
+run(0 compare --fare=230${invalid} --json)
+string(JSON fare GET "${out}" inputs fareText)
+string(HEX "${fare}" fare_hex)
+expect_equal("${fare_hex}" "323330efbfbd" "fare text in JSON")
+
+# Failures: program name, problem and hint on stderr; 2 for usage, 1 for files.
+run(2 breakeven --trips=181)
+if(NOT err MATCHES "^tarvola-cli: --trips must be .*\n.*--help")
+  message(FATAL_ERROR "usage error message: ${err}")
+endif()
+run(2 chart --fare 230)
+run(1 compare ${WORK}/missing.dat)
+if(NOT err MATCHES "^tarvola-cli: cannot read .*missing.dat")
+  message(FATAL_ERROR "read error message: ${err}")
+endif()
+run(1 batch ${WORK})
+run(1 chart --fare 230 -o ${WORK}/no/such/folder/cost.svg)
+file(WRITE ${WORK}/bad_header.csv "fare,colour\n230,red\n")
+run(1 batch ${WORK}/bad_header.csv)
+if(NOT err MATCHES "unknown column \"colour\"")
+  message(FATAL_ERROR "header error message: ${err}")
+endif()
+if(EXISTS /dev/full)
+  execute_process(COMMAND ${CLI} breakeven --fare 230 OUTPUT_FILE /dev/full
+                  ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "cannot write to standard output")
+    message(FATAL_ERROR "a full standard output gave ${status}: ${err}")
+  endif()
+endif()
+run(0 --help)
+run(0 batch --version)
+expect_equal("${out}" "tarvola-cli (Tarvola) V1.8\n" "version line")

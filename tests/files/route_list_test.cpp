@@ -1,0 +1,110 @@
+// Route lists from outside bytes: encodings, CSV quoting, line ends, line numbers, refused rows
+// and headers that make the whole file unusable.
+#include "files/route_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvola {
+namespace {
+
+struct ReadList {
+  RouteListResult result;
+  std::vector<RouteRow> rows;
+};
+
+ReadList Read(std::string_view bytes) {
+  ReadList list;
+  list.result = ReadRouteList(bytes, [&](const RouteRow& row) { list.rows.push_back(row); });
+  return list;
+}
+
+TEST(RouteListTest, ReadsEveryEncodingAndLineEnd) {
+  // 往復 and 片道 in UTF-8 (with and without a byte-order mark) and in CP932.
+  const std::string_view lists[] = {
+      "name,trip-kind,fare\r\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\r\nB,\xE7\x89\x87\xE9\x81\x93,200\r\n",
+      "\xEF\xBB\xBFname,trip-kind,fare\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\nB,\xE7\x89\x87\xE9\x81\x93,"
+      "200",
+      "name,trip-kind,fare\rA,\x89\x9D\x95\x9C,230\rB,\x95\xD0\x93\xB9,200\r",
+  };
+  for (const std::string_view bytes : lists) {
+    const ReadList list = Read(bytes);
+    ASSERT_TRUE(list.result.error.empty()) << list.result.error;
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[0].name, "A");
+    EXPECT_EQ(list.rows[0].inputs.tripKindIndex, 1);
+    EXPECT_EQ(list.rows[0].inputs.fareText, "230");
+    EXPECT_EQ(list.rows[1].inputs.tripKindIndex, 0);
+    EXPECT_EQ(list.rows[1].line, 3);
+    EXPECT_TRUE(list.rows[1].error.empty()) << list.rows[1].error;
+  }
+}
+
+TEST(RouteListTest, QuotedCellsBlanksAndDefaults) {
+  const ReadList list = Read(
+      " Name , TRIPS ,pass,\n"
+      "\"Home, \"\"north\"\"\nexit\", 40 ,\"9430\",ignored\n"
+      "\n"
+      " , ,\n"
+      "  spaced name  \n"
+      "x\"y,,\"\"\n");
+  ASSERT_TRUE(list.result.error.empty()) << list.result.error;
+  ASSERT_EQ(list.rows.size(), 3u);
+  EXPECT_EQ(list.rows[0].name, "Home, \"north\"\nexit");
+  EXPECT_EQ(list.rows[0].inputs.tripCount, 40);
+  EXPECT_EQ(list.rows[0].inputs.passPriceText, "9430");
+  EXPECT_EQ(list.rows[1].line, 6) << "the quoted line end counts, blank lines are skipped";
+  EXPECT_EQ(list.rows[1].name, "  spaced name  ");
+  EXPECT_EQ(list.rows[1].inputs.tripCount, 10) << "a missing cell keeps the start value";
+  EXPECT_EQ(list.rows[2].name, "x\"y");
+  EXPECT_EQ(list.rows[2].inputs.passPriceText, "");
+}
+
+TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
+  const std::string overlong =
+      "name,fare\nlong," + std::string(kMaxRouteRecordBytes, '1') + "\nafter,230\n";
+  const ReadList longList = Read(overlong);
+  ASSERT_EQ(longList.rows.size(), 2u);
+  EXPECT_EQ(longList.rows[0].error, "line 2: longer than 65536 bytes");
+  EXPECT_EQ(longList.rows[1].name, "after");
+  EXPECT_EQ(longList.rows[1].line, 3);
+
+  const ReadList list = Read(
+      "name,trips,trip-kind,mode\n"
+      "a,181\n"
+      "b,10,both\n"
+      "c,10,1,cash\n"
+      "d,10,1,fares,extra\n"
+      "\"e,10\n");  // a quote that never closes runs to the end
+  ASSERT_EQ(list.rows.size(), 5u);
+  EXPECT_EQ(list.rows[0].error, "line 2: trips must be a whole number from 1 to 180, not \"181\"");
+  EXPECT_EQ(list.rows[1].error.rfind("line 3: trip-kind must be", 0), 0u) << list.rows[1].error;
+  EXPECT_EQ(list.rows[2].error, "line 4: mode must be fares or amount, not \"cash\"");
+  EXPECT_EQ(list.rows[3].error, "line 5: 5 cells, but the header names 4 columns");
+  EXPECT_EQ(list.rows[4].name, "e,10\n");
+  EXPECT_TRUE(list.rows[4].error.empty());
+}
+
+TEST(RouteListTest, RefusesFilesWithoutAUsableHeader) {
+  const struct {
+    std::string_view bytes;
+    std::string_view error;
+  } cases[] = {
+      {"", "the file has no header row naming the columns"},
+      {"\r\n \r\n,,\r\n", "the file has no header row naming the columns"},
+      {"\n\nfare,colour\n230,red\n",
+       "line 3: unknown column \"colour\"; the columns are name, "
+       "fare, trip-kind, trips, mode, fares-per-book, "
+       "tickets-per-book, book-price, pass"},
+      {"fare,FARE\n", "line 1: column \"fare\" appears twice"},
+  };
+  for (const auto& c : cases) {
+    const ReadList list = Read(c.bytes);
+    EXPECT_EQ(list.result.error, c.error);
+    EXPECT_TRUE(list.rows.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tarvola
