@@ -24,29 +24,29 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-std::int32_t ReadHexadecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return 0;
+std::optional<std::int32_t> ReadHexadecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
   std::uint32_t bits = 0;
   int significant = 0;
   for (char c : digits) {
     const int value = HexValue(c);
-    if (value < 0) return 0;
+    if (value < 0) return std::nullopt;
     if (significant > 0 || value != 0) ++significant;
-    if (significant > 8) return 0;
+    if (significant > 8) return std::nullopt;
     bits = (bits << 4) | static_cast<std::uint32_t>(value);
   }
   if (negative) bits = 0u - bits;
   return static_cast<std::int32_t>(bits);
 }
 
-std::int32_t ReadDecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return 0;
+std::optional<std::int32_t> ReadDecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
   const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
   std::uint64_t value = 0;
   for (char c : digits) {
-    if (!IsDigit(c)) return 0;
+    if (!IsDigit(c)) return std::nullopt;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return 0;
+    if (value > limit) return std::nullopt;
   }
   const auto bits = static_cast<std::uint32_t>(value);
   return static_cast<std::int32_t>(negative ? 0u - bits : bits);
@@ -54,7 +54,7 @@ std::int32_t ReadDecimal(std::string_view digits, bool negative) {
 
 }  // namespace
 
-std::int32_t TextToInteger(std::string_view text) {
+std::optional<std::int32_t> ParseInteger(std::string_view text, IntegerForms forms) {
   std::size_t i = SkipBlanks(text, 0);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -62,13 +62,19 @@ std::int32_t TextToInteger(std::string_view text) {
     ++i;
   }
   const std::string_view rest = text.substr(i);
-  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
-    return ReadHexadecimal(rest.substr(1), negative);
-  }
-  if (rest.starts_with("0x") || rest.starts_with("0X")) {
-    return ReadHexadecimal(rest.substr(2), negative);
+  if (forms == IntegerForms::DecimalOrHexadecimal) {
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+      return ReadHexadecimal(rest.substr(1), negative);
+    }
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+      return ReadHexadecimal(rest.substr(2), negative);
+    }
   }
   return ReadDecimal(rest, negative);
+}
+
+std::int32_t TextToInteger(std::string_view text) {
+  return ParseInteger(text).value_or(0);
 }
 
 double TextToReal(std::string_view text) {

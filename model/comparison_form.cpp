@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace tarvola {
@@ -34,26 +35,12 @@ int Index(ResultCommand id) {
   return static_cast<int>(id);
 }
 
-// A spin edit holds a valid position when its text is leading blanks, an optional sign and
-// decimal digits, nothing after them, with a value inside the spin's limits.
+// A spin edit holds a valid position when its text is a decimal whole number inside the spin's
+// limits.
 bool ReadSpinText(std::string_view text, const SpinState& spin, std::int16_t& position) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return false;
-  int value = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    value = std::min(value * 10 + (c - '0'), 100000);  // far beyond any 16-bit limit
-  }
-  if (negative) value = -value;
-  if (value < spin.min || value > spin.max) return false;
-  position = static_cast<std::int16_t>(value);
+  const std::optional<std::int32_t> value = ParseInteger(text, IntegerForms::DecimalOnly);
+  if (!value || *value < spin.min || *value > spin.max) return false;
+  position = static_cast<std::int16_t>(*value);
   return true;
 }
 

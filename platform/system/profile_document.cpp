@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/text_reading.h"
 #include "platform/system/cp932.h"
 
 namespace tarvola {
@@ -62,57 +63,6 @@ std::string_view CutToMaxValueBytes(std::string_view value) {
     length += step;
   }
   return value.substr(0, length);
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::int32_t> ParseHexadecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : digits) {
-    const int digit = HexDigitValue(c);
-    if (digit < 0) return std::nullopt;
-    value = (value << 4) | static_cast<std::uint64_t>(digit);
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-  }
-  auto bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
-}
-
-std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
-  const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-  std::uint64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  auto bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
-}
-
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    return ParseHexadecimal(text.substr(2), negative);
-  }
-  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
-    return ParseHexadecimal(text.substr(1), negative);
-  }
-  return ParseDecimal(text, negative);
 }
 
 // Every line ends in CR LF: a bare LF gets its CR, a last line without a line end gets one.
