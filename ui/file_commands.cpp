@@ -4,6 +4,7 @@
 #include "files/comparison_data.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
 #include "resources/app_texts.h"
 #include "ui/window_placement.h"

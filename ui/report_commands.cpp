@@ -2,10 +2,10 @@
 #include "ui/report_commands.h"
 
 #include "core/timestamp.h"
-#include "files/file_names.h"
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
+#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
 #include <QDir>

@@ -2,6 +2,8 @@
 // A Win32 version would sit behind the same function (ReplaceFileW/MoveFileExW).
 #include "platform/system/atomic_file_write.h"
 
+#include "platform/system/path_names.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,18 +36,6 @@ FileWriteResult Failure(const std::string& step, int errorNumber) {
   return result;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The file to replace: the path itself, or the file a symbolic link at the path names.
 std::string ReplacementTarget(const std::string& path) {
   struct stat linkStatus {};
@@ -67,8 +57,8 @@ std::string RandomSuffix() {
 // Creates ".<name>.<random>.tmp" beside the target; returns the descriptor or -1 with errno.
 int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& temporaryPath) {
   constexpr std::size_t kMaxNamePart = 200;  // keeps the name within the system's limit
-  const std::string name = NameOf(target).substr(0, kMaxNamePart);
-  const std::string prefix = FolderOf(target) + "/." + name + ".";
+  const std::string name = NameOfPath(target).substr(0, kMaxNamePart);
+  const std::string prefix = FolderOfPath(target) + "." + name + ".";
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporaryPath = prefix + RandomSuffix() + ".tmp";
     const int descriptor =
@@ -165,7 +155,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     unlink(temporaryPath.c_str());
     return Failure(step, error);
   }
-  FlushFolder(FolderOf(target));
+  const std::string folder = FolderOfPath(target);
+  FlushFolder(folder.empty() ? "." : folder);
   return {};
 }
 

@@ -20,6 +20,7 @@
 
 #include "files/comparison_data.h"
 #include "files/file_names.h"
+#include "platform/system/path_names.h"
 #include "tests/files/data_file_fixtures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/test_services.h"
