@@ -46,6 +46,11 @@ bool ReadSpinText(std::string_view text, const SpinState& spin, std::int16_t& po
 
 }  // namespace
 
+std::int16_t SpinState::PositionFor(std::int32_t value) const {
+  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  return std::clamp(wrapped, min, max);
+}
+
 ComparisonForm::ComparisonForm() {
   edits_[Index(EditId::LabeledEdit1)] = {"", true, InputColor::Window, 6};
   edits_[Index(EditId::LabeledEdit2)] = {"10", false, InputColor::ButtonFace, 3};
@@ -87,8 +92,7 @@ void ComparisonForm::StepSpin(SpinId spin, int delta) {
 void ComparisonForm::SetSpinPosition(SpinId spin, int position) {
   const std::int16_t current = SpinPosition(spin);
   SpinState& state = MutableSpin(spin);
-  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(position));
-  const std::int16_t clamped = std::clamp(wrapped, state.min, state.max);
+  const std::int16_t clamped = state.PositionFor(position);
   if (clamped == current) return;
   state.position = clamped;
   SetEditText(state.edit, std::to_string(clamped));

@@ -76,6 +76,10 @@ struct SpinState {
   std::int16_t max = 100;
   bool enabled = false;
   EditId edit = EditId::LabeledEdit2;  // the edit the spin writes into
+
+  // The position the spin takes when the program sets `value`: its low 16 bits as a signed
+  // number, brought inside the limits.
+  std::int16_t PositionFor(std::int32_t value) const;
 };
 
 struct TripKindState {

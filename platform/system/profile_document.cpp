@@ -393,12 +393,6 @@ std::int32_t ProfileSection::ReadInteger(std::string_view key, std::int32_t fall
   return FindInteger(key).value_or(fallback);
 }
 
-std::int16_t ProfileSection::ReadInteger16(std::string_view key, std::int16_t fallback) const {
-  const auto value = FindInteger(key);
-  if (!value) return fallback;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value & 0xFFFF));
-}
-
 bool ProfileSection::ReadBool(std::string_view key, bool fallback) const {
   const auto value = FindInteger(key);
   return value ? *value != 0 : fallback;
@@ -454,11 +448,6 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 std::int32_t ProfileDocument::ReadInteger(std::string_view section, std::string_view key,
                                           std::int32_t fallback) const {
   return ReadSection(section, {&key, 1}).ReadInteger(key, fallback);
-}
-
-std::int16_t ProfileDocument::ReadInteger16(std::string_view section, std::string_view key,
-                                            std::int16_t fallback) const {
-  return ReadSection(section, {&key, 1}).ReadInteger16(key, fallback);
 }
 
 bool ProfileDocument::ReadBool(std::string_view section, std::string_view key,

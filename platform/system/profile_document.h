@@ -18,7 +18,6 @@ class ProfileSection {
  public:
   std::string ReadString(std::string_view key, std::string_view fallback) const;
   std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
-  std::int16_t ReadInteger16(std::string_view key, std::int16_t fallback) const;
   bool ReadBool(std::string_view key, bool fallback) const;
 
  private:
@@ -90,10 +89,6 @@ class ProfileDocument {
   // including an empty value and trailing characters, gives `fallback`.
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
-
-  // An integer read as above and then taken by its low 16 bits as a signed 16-bit number.
-  std::int16_t ReadInteger16(std::string_view section, std::string_view key,
-                             std::int16_t fallback) const;
 
   // An integer read as above: non-zero is true, zero is false, anything unreadable `fallback`.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;

@@ -125,22 +125,6 @@ TEST(ProfileDocumentTest, ReadsIntegers) {
   EXPECT_EQ(ProfileDocument().ReadInteger("DATA", "n", kFallback), kFallback);
 }
 
-TEST(ProfileDocumentTest, ReadsLow16BitsAsSignedForSpinPositions) {
-  const struct {
-    const char* value;
-    std::int16_t expected;
-  } cases[] = {
-      {"500", 500},   {"0", 0},          {"65546", 10},  // 65536 + 10
-      {"65535", -1},  {"32768", -32768}, {"-1", -1},
-      {"0x10005", 5}, {"abc", 10},       {"99999999999", 10},
-  };
-  for (const auto& entry : cases) {
-    const ProfileDocument document =
-        ProfileDocument::FromBytes(std::string("[DATA]\r\nn=") + entry.value + "\r\n");
-    EXPECT_EQ(document.ReadInteger16("DATA", "n", 10), entry.expected) << entry.value;
-  }
-}
-
 TEST(ProfileDocumentTest, ReadsBooleansAsIntegers) {
   const struct {
     const char* value;
@@ -231,7 +215,7 @@ TEST(ProfileDocumentTest, ReplacesASectionAndKeepsTheRest) {
             "\x89\xF1\x90\x94=10\r\n"
             "\x89\xF1\x90\x94\x8C\x94\x8B\xE6\x95\xAA=1\r\n"
             "\x92\xE8\x8A\xFA\x8C\x94\x8B\xE0\x8A\x7A=\r\n");
-  EXPECT_EQ(document.ReadInteger16("data", "回数", 0), 10);
+  EXPECT_EQ(document.ReadInteger("data", "回数", 0), 10);
   EXPECT_EQ(document.ReadString("Other", "X", ""), "kept");
 }
 
