@@ -78,6 +78,7 @@ void ComparisonForm::SetEditText(EditId edit, std::string_view text) {
   EditState& state = MutableEdit(edit);
   if (state.text == text) return;
   state.text = text;
+  TakeSpinText(edit);
   RunChangeRule(edit);
 }
 
@@ -298,11 +299,8 @@ const SpinState& ComparisonForm::Spin(SpinId spin) const {
   return spins_[Index(spin)];
 }
 
-std::int16_t ComparisonForm::SpinPosition(SpinId spin) {
-  SpinState& state = MutableSpin(spin);
-  std::int16_t position = 0;
-  if (ReadSpinText(Edit(state.edit).text, state, position)) state.position = position;
-  return state.position;
+std::int16_t ComparisonForm::SpinPosition(SpinId spin) const {
+  return Spin(spin).position;
 }
 
 const LabelState& ComparisonForm::Label(LabelId label) const {
@@ -313,7 +311,7 @@ bool ComparisonForm::CommandEnabled(ResultCommand command) const {
   return commands_[Index(command)];
 }
 
-ComparisonInputs ComparisonForm::CurrentInputs() {
+ComparisonInputs ComparisonForm::CurrentInputs() const {
   ComparisonInputs inputs;
   inputs.fareText = Edit(EditId::LabeledEdit1).text;
   inputs.tripKindIndex = tripKind_.itemIndex;
@@ -338,6 +336,14 @@ EditState& ComparisonForm::MutableEdit(EditId edit) {
 
 SpinState& ComparisonForm::MutableSpin(SpinId spin) {
   return spins_[Index(spin)];
+}
+
+void ComparisonForm::TakeSpinText(EditId edit) {
+  for (SpinState& spin : spins_) {
+    if (spin.edit != edit) continue;
+    std::int16_t position = 0;
+    if (ReadSpinText(Edit(edit).text, spin, position)) spin.position = position;
+  }
 }
 
 void ComparisonForm::RunChangeRule(EditId edit) {
