@@ -5,14 +5,16 @@
 #include "core/comparison.h"
 #include "core/timestamp.h"
 #include "files/comparison_data.h"
+#include "model/comparison_form.h"
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
 #include "platform/system/clock.h"
 #include "platform/system/cp932.h"
-#include "model/comparison_form.h"
+#include "resources/app_texts.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,9 +96,9 @@ int Deliver(const CliRequest& request, const std::string& utf8Text, bool cp932On
     PrintBytes(cp932OnOutput ? Utf8ToCp932(utf8Text) : utf8Text);
     return 0;
   }
-  if (const std::error_code error = WriteOutputFile(request.outputFile, utf8Text)) {
+  if (const std::optional<Failure> failure = WriteOutputFile(request.outputFile, utf8Text)) {
     std::fprintf(stderr, "tarvola-cli: %s\n",
-                 OutputFileErrorText(request.outputFile, error).c_str());
+                 CannotCreateFileMessage(request.outputFile, failure->error.message()).c_str());
     return kWriteError;
   }
   return 0;

@@ -75,13 +75,11 @@ void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
   document.WriteSection(kDataSection, entries);
 }
 
-SaveResult SaveComparisonData(const std::string& path, bool withFileName, ComparisonForm& form) {
-  ProfileLoadResult loaded = LoadProfileForUpdate(path);
-  if (!loaded.ok()) return {"read the file: " + loaded.error};
-  PutComparisonData(loaded.document, form, withFileName ? &path : nullptr);
-  const FileWriteResult written = SaveProfileFile(path, loaded.document);
-  if (!written.ok()) return {written.message};
-  return {};
+std::optional<Failure> SaveComparisonData(const std::string& path, bool withFileName,
+                                          ComparisonForm& form) {
+  return UpdateProfileFile(path, [&](ProfileDocument& document) {
+    PutComparisonData(document, form, withFileName ? &path : nullptr);
+  });
 }
 
 std::string CannotWriteMessage(std::string_view path) {
