@@ -440,36 +440,6 @@ std::vector<ProfileSection> ProfileDocument::ReadSections(
   return results;
 }
 
-std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
-                                        std::string_view fallback) const {
-  return ReadSection(section, {&key, 1}).ReadString(key, fallback);
-}
-
-std::int32_t ProfileDocument::ReadInteger(std::string_view section, std::string_view key,
-                                          std::int32_t fallback) const {
-  return ReadSection(section, {&key, 1}).ReadInteger(key, fallback);
-}
-
-bool ProfileDocument::ReadBool(std::string_view section, std::string_view key,
-                               bool fallback) const {
-  return ReadSection(section, {&key, 1}).ReadBool(key, fallback);
-}
-
-void ProfileDocument::WriteString(std::string_view section, std::string_view key,
-                                  std::string_view value) {
-  const ProfileEntry entry{std::string(key), std::string(value)};
-  WriteSection(section, {&entry, 1});
-}
-
-void ProfileDocument::WriteInteger(std::string_view section, std::string_view key,
-                                   std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void ProfileDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
 void ProfileDocument::WriteSection(std::string_view section,
                                    std::span<const ProfileEntry> entries) {
   if (entries.empty()) return;
