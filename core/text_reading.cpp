@@ -52,15 +52,52 @@ std::optional<std::int32_t> ReadDecimal(std::string_view digits, bool negative) 
   return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
+// Steps over an optional sign at `i`; true for "-".
+bool ReadSign(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
+  return text[i++] == '-';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+// Digits with an optional decimal point and fraction, at least one digit in all; `i` moves past
+// them. Nothing when there is no digit.
+std::optional<std::string_view> ReadMantissa(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  std::size_t end = SkipDigits(text, i);
+  std::size_t digits = end - start;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fractionEnd = SkipDigits(text, end + 1);
+    digits += fractionEnd - (end + 1);
+    end = fractionEnd;
+  }
+  if (digits == 0) return std::nullopt;
+  i = end;
+  return text.substr(start, end - start);
+}
+
+// An optional exponent: "e" or "E", an optional sign, digits that may be missing (exponent 0);
+// `i` moves past it. Huge exponents saturate, which still overflows or underflows as the value
+// itself would.
+long long ReadExponent(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return 0;
+  ++i;
+  const bool negative = ReadSign(text, i);
+  long long exponent = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+  }
+  return negative ? -exponent : exponent;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text, IntegerForms forms) {
   std::size_t i = SkipBlanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = ReadSign(text, i);
   const std::string_view rest = text.substr(i);
   if (forms == IntegerForms::DecimalOrHexadecimal) {
     if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
@@ -79,49 +116,13 @@ std::int32_t TextToInteger(std::string_view text) {
 
 double TextToReal(std::string_view text) {
   std::size_t i = SkipBlanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t mantissaStart = i;
-  bool anyDigit = false;
-  while (i < text.size() && IsDigit(text[i])) {
-    anyDigit = true;
-    ++i;
-  }
-  bool point = false;
-  if (i < text.size() && text[i] == '.') {
-    point = true;
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) {
-      anyDigit = true;
-      ++i;
-    }
-  }
-  if (!anyDigit && !point) return 0;
-  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+  const bool negative = ReadSign(text, i);
+  const std::optional<std::string_view> mantissa = ReadMantissa(text, i);
+  if (!mantissa) return 0;
+  const long long exponent = ReadExponent(text, i);
+  if (SkipBlanks(text, i) != text.size()) return 0;
 
-  // The exponent's digits may be missing (exponent 0); huge exponents saturate, which still
-  // overflows or underflows as the value itself would.
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    while (i < text.size() && IsDigit(text[i])) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-  i = SkipBlanks(text, i);
-  if (i != text.size() || !anyDigit) return 0;
-
-  std::string normal(mantissa);
+  std::string normal(*mantissa);
   normal += 'e';
   normal += std::to_string(exponent);
   double value = 0;
