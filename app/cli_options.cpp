@@ -83,6 +83,26 @@ std::string CheckCombination(const CliRequest& request) {
   return {};
 }
 
+// Applies an option that takes a value; an error text when the option or its value is refused.
+std::string ReadValueOption(const std::string& option, const std::string& value,
+                            CliRequest& request) {
+  if (option == "-o" || option == "--output") {
+    request.outputFile = value;
+    return {};
+  }
+  if (option == "--encoding") {
+    if (value != "utf-8" && value != "cp932") {
+      return "--encoding must be utf-8 or cp932, not \"" + value + "\"";
+    }
+    request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
+    return {};
+  }
+  if (request.command != CliCommand::Compare) return "unknown option \"" + option + "\"";
+  std::string error = ReadInputOption(option, value, request.inputs);
+  if (error.empty()) request.inputOptionsGiven = true;
+  return error;
+}
+
 }  // namespace
 
 const char* CliUsage() {
@@ -131,21 +151,9 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
       request.dataFile = option;
     } else if (i >= arguments.size()) {
       return {std::nullopt, option + " needs a value"};
-    } else if (option == "-o" || option == "--output") {
-      request.outputFile = arguments[i++];
-    } else if (option == "--encoding") {
-      const std::string& value = arguments[i++];
-      if (value != "utf-8" && value != "cp932") {
-        return {std::nullopt, "--encoding must be utf-8 or cp932, not \"" + value + "\""};
-      }
-      request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
     } else {
-      if (request.command != CliCommand::Compare) {
-        return {std::nullopt, "unknown option \"" + option + "\""};
-      }
-      const std::string error = ReadInputOption(option, arguments[i++], request.inputs);
+      const std::string error = ReadValueOption(option, arguments[i++], request);
       if (!error.empty()) return {std::nullopt, error};
-      request.inputOptionsGiven = true;
     }
   }
   if (request.help) return {request, {}};
