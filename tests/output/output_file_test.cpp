@@ -1,5 +1,6 @@
 // Tests of the output files: code page, whole-file replacement and the error text.
 #include "output/output_file.h"
+#include "resources/app_texts.h"
 
 #include <gtest/gtest.h>
 
