@@ -20,10 +20,12 @@
 #include "platform/system/cp932.h"
 #include "platform/system/file_read.h"
 #include "platform/system/profile_file.h"
+#include "resources/app_texts.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,15 +52,11 @@ void PrintBytes(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-// A file given to read, read whole, or the reason it cannot be.
-FileReadResult ReadInputFile(const std::string& path, std::size_t maxBytes) {
-  FileReadResult file = ReadWholeFile(path, maxBytes);
-  if (file.status == FileReadResult::Status::kMissing) file.error = "no such file";
-  return file;
-}
-
 int CannotRead(const std::string& path, const FileReadResult& file) {
-  return Fail(kFileError, "cannot read \"" + path + "\": " + file.error, kReadHint);
+  const std::string reason = file.status == FileReadResult::Status::kMissing
+                                 ? std::string("no such file")
+                                 : file.failure.Describe();
+  return Fail(kFileError, "cannot read \"" + path + "\": " + reason, kReadHint);
 }
 
 // Writes UTF-8 `bytes` as they are (chart, batch) or as CP932 (report, worksheet) to the -o file,
@@ -68,15 +66,18 @@ int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
     PrintBytes(cp932 ? Utf8ToCp932(text) : text);
     return 0;
   }
-  const std::error_code error = cp932 ? WriteOutputFile(request.outputFile, text)
-                                      : WriteFileAtomically(request.outputFile, text).error;
-  if (error) return Fail(kFileError, OutputFileErrorText(request.outputFile, error), kWriteHint);
+  const std::optional<Failure> failure = cp932 ? WriteOutputFile(request.outputFile, text)
+                                               : WriteFileAtomically(request.outputFile, text);
+  if (failure) {
+    return Fail(kFileError, CannotCreateFileMessage(request.outputFile, failure->error.message()),
+                kWriteHint);
+  }
   return 0;
 }
 
 // Loads the data file into `form`; false (with the message printed) when it cannot be read.
 bool LoadDataFile(const std::string& path, ComparisonForm& form) {
-  const FileReadResult file = ReadInputFile(path, kMaxProfileFileBytes);
+  const FileReadResult file = ReadWholeFile(path, kMaxProfileFileBytes);
   if (file.status != FileReadResult::Status::kRead) {
     CannotRead(path, file);
     return false;
@@ -128,7 +129,7 @@ int RunChart(const CliRequest& request) {
 }
 
 int RunBatch(const CliRequest& request) {
-  const FileReadResult file = ReadInputFile(request.inputFile, kMaxRouteListBytes);
+  const FileReadResult file = ReadWholeFile(request.inputFile, kMaxRouteListBytes);
   if (file.status != FileReadResult::Status::kRead) return CannotRead(request.inputFile, file);
 
   std::string out = request.json ? "{\"routes\":[" : BatchCsvHeader();

@@ -34,10 +34,10 @@ void BM_LoadDataFile(benchmark::State& state) {
   const std::string path = TemporaryPath("load.dat");
   ComparisonForm form;
   EnterTypicalInputs(form);
-  if (!SaveComparisonData(path, true, form).ok()) state.SkipWithError("could not write the file");
+  if (SaveComparisonData(path, true, form)) state.SkipWithError("could not write the file");
   const std::string other = TemporaryPath("other.dat");
   ComparisonForm otherForm;
-  if (!SaveComparisonData(other, true, otherForm).ok()) state.SkipWithError("could not write");
+  if (SaveComparisonData(other, true, otherForm)) state.SkipWithError("could not write");
   bool typical = true;
   for (auto _ : state) {
     LoadComparisonData(typical ? path : other, form);
@@ -56,7 +56,7 @@ void BM_SaveDataFile(benchmark::State& state) {
   ComparisonForm form;
   EnterTypicalInputs(form);
   for (auto _ : state) {
-    if (!SaveComparisonData(path, true, form).ok()) state.SkipWithError("could not write");
+    if (SaveComparisonData(path, true, form)) state.SkipWithError("could not write");
   }
   std::remove(path.c_str());
 }

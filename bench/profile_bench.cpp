@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/system/cp932.h"
 #include "platform/system/profile_document.h"
@@ -15,21 +18,40 @@
 namespace tarvola {
 namespace {
 
-const char* const kDataKeys[] = {"片道料金",       "行程区分",       "回数",       "回数券区分",
-                                 "回数券金額換算", "回数券枚数換算", "回数券金額", "定期券金額"};
+const std::string_view kDataKeys[] = {"片道料金",   "行程区分",       "回数",
+                                      "回数券区分", "回数券金額換算", "回数券枚数換算",
+                                      "回数券金額", "定期券金額"};
+
+const std::string_view kPositionKeys[] = {"Flags", "ShowCmd", "MaxX",  "MaxY",
+                                          "Left",  "Top",     "Right", "Bottom"};
+
+// Every key of `keys` with the same value.
+std::vector<ProfileEntry> Entries(std::span<const std::string_view> keys, const char* value) {
+  std::vector<ProfileEntry> entries;
+  for (const std::string_view key : keys) entries.push_back({std::string(key), value});
+  return entries;
+}
+
+// A close's writes: PROGRAM in place, POSITION and DATA anew.
+void WriteCloseSections(ProfileDocument& document) {
+  const ProfileEntry program[] = {
+      {"Name", "tarvola"}, {"Path", "/opt/tarvola/bin/"}, {"Version", "V1.8"}};
+  document.WriteSection("PROGRAM", program);
+  document.WriteSection("POSITION", Entries(kPositionKeys, "480"));
+  document.WriteSection("DATA", Entries(kDataKeys, "230"));
+}
 
 std::string SmallSettingsBytes() {
   ProfileDocument document;
-  document.WriteString("PROGRAM", "Name", "tarvola");
-  document.WriteString("PROGRAM", "Path", "/opt/tarvola/bin/");
-  document.WriteString("PROGRAM", "Version", "V1.8");
-  for (const char* key : {"Flags", "ShowCmd", "MaxX", "MaxY", "Left", "Top", "Right", "Bottom"}) {
-    document.WriteInteger("POSITION", key, 480);
-  }
-  document.WriteBool("MODE", "状態保存", true);
-  document.WriteString("MODE", "フォルダ", "/home/user/定期券/");
-  for (const char* key : kDataKeys) document.WriteString("DATA", key, "230");
+  WriteCloseSections(document);
+  const ProfileEntry mode[] = {{"状態保存", "1"}, {"フォルダ", "/home/user/定期券/"}};
+  document.WriteSection("MODE", mode);
   return document.Bytes();
+}
+
+std::string ReadTrips(const ProfileDocument& document) {
+  const std::string_view key = "回数";
+  return document.ReadSection("DATA", {&key, 1}).ReadString(key, "");
 }
 
 std::string TemporaryPath(const char* name) {
@@ -54,12 +76,17 @@ void BM_ReadSmallSettings(benchmark::State& state) {
   const std::string bytes = SmallSettingsBytes();
   for (auto _ : state) {
     const ProfileDocument document = ProfileDocument::FromBytes(bytes);
-    for (const char* key : {"Flags", "MaxX", "MaxY", "Top", "Left", "Right", "Bottom", "state"}) {
-      benchmark::DoNotOptimize(document.ReadInteger("POSITION", key, 0));
+    const std::string_view modeKeys[] = {"状態保存"};
+    const ProfileSectionRequest requests[] = {
+        {"POSITION", kPositionKeys}, {"MODE", modeKeys}, {"DATA", kDataKeys}};
+    const std::vector<ProfileSection> sections = document.ReadSections(requests);
+    for (const std::string_view key : kPositionKeys) {
+      benchmark::DoNotOptimize(sections[0].ReadInteger(key, 0));
     }
-    benchmark::DoNotOptimize(document.ReadBool("MODE", "状態保存", false));
-    for (const char* key : kDataKeys)
-      benchmark::DoNotOptimize(document.ReadString("DATA", key, ""));
+    benchmark::DoNotOptimize(sections[1].ReadBool("状態保存", false));
+    for (const std::string_view key : kDataKeys) {
+      benchmark::DoNotOptimize(sections[2].ReadString(key, ""));
+    }
   }
 }
 BENCHMARK(BM_ReadSmallSettings);
@@ -69,12 +96,8 @@ void BM_EditSmallSettings(benchmark::State& state) {
   const std::string bytes = SmallSettingsBytes();
   for (auto _ : state) {
     ProfileDocument document = ProfileDocument::FromBytes(bytes);
-    document.WriteString("PROGRAM", "Name", "tarvola");
     for (const char* section : {"POSITION", "MODE", "DATA"}) document.RemoveSection(section);
-    for (const char* key : {"Flags", "ShowCmd", "MaxX", "MaxY", "Left", "Top", "Right", "Bottom"}) {
-      document.WriteInteger("POSITION", key, 480);
-    }
-    for (const char* key : kDataKeys) document.WriteString("DATA", key, "230");
+    WriteCloseSections(document);
     benchmark::DoNotOptimize(document.Bytes().data());
   }
 }
@@ -84,7 +107,7 @@ void BM_ReadSmallSettingsFile(benchmark::State& state) {
   const std::string path = TemporaryPath("small.ini");
   std::ofstream(path, std::ios::binary) << SmallSettingsBytes();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ReadProfileFile(path).ReadString("DATA", "回数", ""));
+    benchmark::DoNotOptimize(ReadTrips(ReadProfileFile(path)));
   }
   std::remove(path.c_str());
 }
@@ -94,7 +117,7 @@ BENCHMARK(BM_ReadSmallSettingsFile);
 void BM_SaveSmallSettingsFile(benchmark::State& state) {
   const std::string path = TemporaryPath("save.ini");
   const ProfileDocument document = ProfileDocument::FromBytes(SmallSettingsBytes());
-  for (auto _ : state) benchmark::DoNotOptimize(SaveProfileFile(path, document).ok());
+  for (auto _ : state) benchmark::DoNotOptimize(SaveProfileFile(path, document).has_value());
   std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveSmallSettingsFile)->Unit(benchmark::kMicrosecond);
@@ -110,8 +133,7 @@ void LoadLargeFile(benchmark::State& state, const std::string& line) {
     for (std::size_t i = 0; i < lines / 1024; ++i) file << block;
   }
   for (auto _ : state) {
-    const ProfileDocument document = ReadProfileFile(path);
-    benchmark::DoNotOptimize(document.ReadString("DATA", "回数", ""));
+    benchmark::DoNotOptimize(ReadTrips(ReadProfileFile(path)));
   }
   std::remove(path.c_str());
 }
@@ -131,7 +153,8 @@ void BM_Edit100MbOfLineFeeds(benchmark::State& state) {
   const std::string bytes(100u * 1024 * 1024, '\n');
   for (auto _ : state) {
     ProfileDocument document = ProfileDocument::FromBytes(bytes);
-    document.WriteString("DATA", "回数", "10");
+    const ProfileEntry trips[] = {{"回数", "10"}};
+    document.WriteSection("DATA", trips);
     benchmark::DoNotOptimize(document.Bytes().size());
   }
 }

@@ -24,98 +24,105 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
   return i;
 }
 
-std::int32_t ReadHexadecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return 0;
+std::optional<std::int32_t> ReadHexadecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
   std::uint32_t bits = 0;
   int significant = 0;
   for (char c : digits) {
     const int value = HexValue(c);
-    if (value < 0) return 0;
+    if (value < 0) return std::nullopt;
     if (significant > 0 || value != 0) ++significant;
-    if (significant > 8) return 0;
+    if (significant > 8) return std::nullopt;
     bits = (bits << 4) | static_cast<std::uint32_t>(value);
   }
   if (negative) bits = 0u - bits;
   return static_cast<std::int32_t>(bits);
 }
 
-std::int32_t ReadDecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return 0;
+std::optional<std::int32_t> ReadDecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
   const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
   std::uint64_t value = 0;
   for (char c : digits) {
-    if (!IsDigit(c)) return 0;
+    if (!IsDigit(c)) return std::nullopt;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return 0;
+    if (value > limit) return std::nullopt;
   }
   const auto bits = static_cast<std::uint32_t>(value);
   return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
+// Steps over an optional sign at `i`; true for "-".
+bool ReadSign(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
+  return text[i++] == '-';
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+// Digits with an optional decimal point and fraction, at least one digit in all; `i` moves past
+// them. Nothing when there is no digit.
+std::optional<std::string_view> ReadMantissa(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  std::size_t end = SkipDigits(text, i);
+  std::size_t digits = end - start;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fractionEnd = SkipDigits(text, end + 1);
+    digits += fractionEnd - (end + 1);
+    end = fractionEnd;
+  }
+  if (digits == 0) return std::nullopt;
+  i = end;
+  return text.substr(start, end - start);
+}
+
+// An optional exponent: "e" or "E", an optional sign, digits that may be missing (exponent 0);
+// `i` moves past it. Huge exponents saturate, which still overflows or underflows as the value
+// itself would.
+long long ReadExponent(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return 0;
+  ++i;
+  const bool negative = ReadSign(text, i);
+  long long exponent = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+  }
+  return negative ? -exponent : exponent;
+}
+
 }  // namespace
 
-std::int32_t TextToInteger(std::string_view text) {
+std::optional<std::int32_t> ParseInteger(std::string_view text, IntegerForms forms) {
   std::size_t i = SkipBlanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = ReadSign(text, i);
   const std::string_view rest = text.substr(i);
-  if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
-    return ReadHexadecimal(rest.substr(1), negative);
-  }
-  if (rest.starts_with("0x") || rest.starts_with("0X")) {
-    return ReadHexadecimal(rest.substr(2), negative);
+  if (forms == IntegerForms::DecimalOrHexadecimal) {
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X')) {
+      return ReadHexadecimal(rest.substr(1), negative);
+    }
+    if (rest.starts_with("0x") || rest.starts_with("0X")) {
+      return ReadHexadecimal(rest.substr(2), negative);
+    }
   }
   return ReadDecimal(rest, negative);
 }
 
+std::int32_t TextToInteger(std::string_view text) {
+  return ParseInteger(text).value_or(0);
+}
+
 double TextToReal(std::string_view text) {
   std::size_t i = SkipBlanks(text, 0);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t mantissaStart = i;
-  bool anyDigit = false;
-  while (i < text.size() && IsDigit(text[i])) {
-    anyDigit = true;
-    ++i;
-  }
-  bool point = false;
-  if (i < text.size() && text[i] == '.') {
-    point = true;
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) {
-      anyDigit = true;
-      ++i;
-    }
-  }
-  if (!anyDigit && !point) return 0;
-  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+  const bool negative = ReadSign(text, i);
+  const std::optional<std::string_view> mantissa = ReadMantissa(text, i);
+  if (!mantissa) return 0;
+  const long long exponent = ReadExponent(text, i);
+  if (SkipBlanks(text, i) != text.size()) return 0;
 
-  // The exponent's digits may be missing (exponent 0); huge exponents saturate, which still
-  // overflows or underflows as the value itself would.
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    while (i < text.size() && IsDigit(text[i])) {
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-      ++i;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-  i = SkipBlanks(text, i);
-  if (i != text.size() || !anyDigit) return 0;
-
-  std::string normal(mantissa);
+  std::string normal(*mantissa);
   normal += 'e';
   normal += std::to_string(exponent);
   double value = 0;

@@ -3,7 +3,6 @@
 
 #include "platform/system/profile_file.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace tarvola {
@@ -21,13 +20,6 @@ std::string TrimmedText(std::string_view text) {
   while (!text.empty() && isDropped(text.front())) text.remove_prefix(1);
   while (!text.empty() && isDropped(text.back())) text.remove_suffix(1);
   return std::string(text);
-}
-
-// The position a spin takes when the program sets `value`: its low 16 bits as a signed number,
-// brought inside the spin's limits.
-std::int16_t PositionFor(const SpinState& spin, std::int32_t value) {
-  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-  return std::clamp(wrapped, spin.min, spin.max);
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
   // first, and go again if the fares shown then pushed them up.
   const std::int32_t faresPerBook = data.ReadInteger(kFaresPerBook, kDefaultFaresPerBook);
   const std::int32_t ticketsPerBook = data.ReadInteger(kTicketsPerBook, kDefaultTicketsPerBook);
-  if (PositionFor(form.Spin(SpinId::UpDown3), faresPerBook) > form.SpinPosition(SpinId::UpDown4)) {
+  if (form.Spin(SpinId::UpDown3).PositionFor(faresPerBook) > form.SpinPosition(SpinId::UpDown4)) {
     form.SetSpinPosition(SpinId::UpDown4, ticketsPerBook);
   }
   form.SetSpinPosition(SpinId::UpDown3, faresPerBook);
@@ -83,13 +75,11 @@ void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
   document.WriteSection(kDataSection, entries);
 }
 
-SaveResult SaveComparisonData(const std::string& path, bool withFileName, ComparisonForm& form) {
-  ProfileLoadResult loaded = LoadProfileForUpdate(path);
-  if (!loaded.ok()) return {"read the file: " + loaded.error};
-  PutComparisonData(loaded.document, form, withFileName ? &path : nullptr);
-  const FileWriteResult written = SaveProfileFile(path, loaded.document);
-  if (!written.ok()) return {written.message};
-  return {};
+std::optional<Failure> SaveComparisonData(const std::string& path, bool withFileName,
+                                          ComparisonForm& form) {
+  return UpdateProfileFile(path, [&](ProfileDocument& document) {
+    PutComparisonData(document, form, withFileName ? &path : nullptr);
+  });
 }
 
 std::string CannotWriteMessage(std::string_view path) {

@@ -2,10 +2,12 @@
 // into the input model and written from it. The settings file keeps the last inputs the same way.
 #pragma once
 
-#include "platform/system/profile_document.h"
 #include "model/comparison_form.h"
+#include "platform/system/failure.h"
+#include "platform/system/profile_document.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,17 +52,13 @@ void LoadComparisonData(const std::string& path, ComparisonForm& form);
 void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
                        const std::string* fileName);
 
-// The outcome of writing a file.
-struct SaveResult {
-  std::string failure;  // empty when written; else what failed, with the system's description
-  bool ok() const { return failure.empty(); }
-};
-
 // Replaces the DATA section of the file at `path` (UTF-8) with the inputs of `form`; with
 // `withFileName` the section starts with "ファイル名" and `path`. The file is created when it
 // does not exist and replaced as a whole otherwise, so that a failure leaves it as it was. An
-// existing file that cannot be read whole, or may not be written, is refused.
-SaveResult SaveComparisonData(const std::string& path, bool withFileName, ComparisonForm& form);
+// existing file that cannot be read whole, or may not be written, is refused. Gives nothing when
+// the file was written.
+std::optional<Failure> SaveComparisonData(const std::string& path, bool withFileName,
+                                          ComparisonForm& form);
 
 // The error box's message for a file that could not be written: "<path> に書き込めません".
 std::string CannotWriteMessage(std::string_view path);

@@ -1,18 +1,11 @@
-// Names derived from file paths: the folder and the name of a path, the settings file beside the
-// executable, and the window caption that names the last data file.
+// Names derived from file paths: the settings file beside the executable and the window caption
+// that names the last data file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace tarvola {
-
-// The folder of a path: everything up to and including its last separator ("/"; on Windows also
-// "\" and ":"), or nothing when it has none.
-std::string FolderOfPath(std::string_view path);
-
-// The name of a path: everything after its last separator.
-std::string NameOfPath(std::string_view path);
 
 // The executable's path with the extension of its file name (from the name's last "." on)
 // replaced by ".ini", or ".ini" appended when the name has no ".".

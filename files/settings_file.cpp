@@ -100,14 +100,10 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
   }
 }
 
-SaveResult SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
-                               ComparisonForm& form) {
-  ProfileLoadResult loaded = LoadProfileForUpdate(path);
-  if (!loaded.ok()) return {"read the file: " + loaded.error};
-  PutCloseSettings(loaded.document, close, form);
-  const FileWriteResult written = SaveProfileFile(path, loaded.document);
-  if (!written.ok()) return {written.message};
-  return {};
+std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
+                                           ComparisonForm& form) {
+  return UpdateProfileFile(
+      path, [&](ProfileDocument& document) { PutCloseSettings(document, close, form); });
 }
 
 }  // namespace tarvola

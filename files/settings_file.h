@@ -17,10 +17,11 @@
 #pragma once
 
 #include "files/comparison_data.h"
-#include "platform/system/profile_document.h"
 #include "model/comparison_form.h"
+#include "platform/system/profile_document.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarvola {
@@ -80,8 +81,8 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
 
 // Applies PutCloseSettings to the settings file at `path` (UTF-8) as one replacement of the whole
 // file; a failure leaves the file as it was. A file that cannot be read whole, or may not be
-// written, is refused.
-SaveResult SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
-                               ComparisonForm& form);
+// written, is refused. Gives nothing when the file was written.
+std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
+                                           ComparisonForm& form);
 
 }  // namespace tarvola

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace tarvola {
@@ -34,30 +35,21 @@ int Index(ResultCommand id) {
   return static_cast<int>(id);
 }
 
-// A spin edit holds a valid position when its text is leading blanks, an optional sign and
-// decimal digits, nothing after them, with a value inside the spin's limits.
+// A spin edit holds a valid position when its text is a decimal whole number inside the spin's
+// limits.
 bool ReadSpinText(std::string_view text, const SpinState& spin, std::int16_t& position) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return false;
-  int value = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    value = std::min(value * 10 + (c - '0'), 100000);  // far beyond any 16-bit limit
-  }
-  if (negative) value = -value;
-  if (value < spin.min || value > spin.max) return false;
-  position = static_cast<std::int16_t>(value);
+  const std::optional<std::int32_t> value = ParseInteger(text, IntegerForms::DecimalOnly);
+  if (!value || *value < spin.min || *value > spin.max) return false;
+  position = static_cast<std::int16_t>(*value);
   return true;
 }
 
 }  // namespace
+
+std::int16_t SpinState::PositionFor(std::int32_t value) const {
+  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  return std::clamp(wrapped, min, max);
+}
 
 ComparisonForm::ComparisonForm() {
   edits_[Index(EditId::LabeledEdit1)] = {"", true, InputColor::Window, 6};
@@ -86,6 +78,7 @@ void ComparisonForm::SetEditText(EditId edit, std::string_view text) {
   EditState& state = MutableEdit(edit);
   if (state.text == text) return;
   state.text = text;
+  TakeSpinText(edit);
   RunChangeRule(edit);
 }
 
@@ -100,8 +93,7 @@ void ComparisonForm::StepSpin(SpinId spin, int delta) {
 void ComparisonForm::SetSpinPosition(SpinId spin, int position) {
   const std::int16_t current = SpinPosition(spin);
   SpinState& state = MutableSpin(spin);
-  const auto wrapped = static_cast<std::int16_t>(static_cast<std::uint16_t>(position));
-  const std::int16_t clamped = std::clamp(wrapped, state.min, state.max);
+  const std::int16_t clamped = state.PositionFor(position);
   if (clamped == current) return;
   state.position = clamped;
   SetEditText(state.edit, std::to_string(clamped));
@@ -307,11 +299,8 @@ const SpinState& ComparisonForm::Spin(SpinId spin) const {
   return spins_[Index(spin)];
 }
 
-std::int16_t ComparisonForm::SpinPosition(SpinId spin) {
-  SpinState& state = MutableSpin(spin);
-  std::int16_t position = 0;
-  if (ReadSpinText(Edit(state.edit).text, state, position)) state.position = position;
-  return state.position;
+std::int16_t ComparisonForm::SpinPosition(SpinId spin) const {
+  return Spin(spin).position;
 }
 
 const LabelState& ComparisonForm::Label(LabelId label) const {
@@ -322,7 +311,7 @@ bool ComparisonForm::CommandEnabled(ResultCommand command) const {
   return commands_[Index(command)];
 }
 
-ComparisonInputs ComparisonForm::CurrentInputs() {
+ComparisonInputs ComparisonForm::CurrentInputs() const {
   ComparisonInputs inputs;
   inputs.fareText = Edit(EditId::LabeledEdit1).text;
   inputs.tripKindIndex = tripKind_.itemIndex;
@@ -347,6 +336,14 @@ EditState& ComparisonForm::MutableEdit(EditId edit) {
 
 SpinState& ComparisonForm::MutableSpin(SpinId spin) {
   return spins_[Index(spin)];
+}
+
+void ComparisonForm::TakeSpinText(EditId edit) {
+  for (SpinState& spin : spins_) {
+    if (spin.edit != edit) continue;
+    std::int16_t position = 0;
+    if (ReadSpinText(Edit(edit).text, spin, position)) spin.position = position;
+  }
 }
 
 void ComparisonForm::RunChangeRule(EditId edit) {

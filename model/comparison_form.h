@@ -32,12 +32,18 @@ enum class EditId {
   LabeledEdit5,
   LabeledEdit6
 };
+inline constexpr EditId kAllEdits[] = {EditId::LabeledEdit1, EditId::LabeledEdit2,
+                                       EditId::LabeledEdit3, EditId::LabeledEdit4,
+                                       EditId::LabeledEdit5, EditId::LabeledEdit6};
 inline constexpr int kEditCount = 6;
 
 enum class SpinId { UpDown2, UpDown3, UpDown4 };
+inline constexpr SpinId kAllSpins[] = {SpinId::UpDown2, SpinId::UpDown3, SpinId::UpDown4};
 inline constexpr int kSpinCount = 3;
 
 enum class LabelId { Label1, Label2, Label3, Label4, Label5 };
+inline constexpr LabelId kAllLabels[] = {LabelId::Label1, LabelId::Label2, LabelId::Label3,
+                                         LabelId::Label4, LabelId::Label5};
 inline constexpr int kLabelCount = 5;
 
 // The fourteen menu items that the rules switch together.
@@ -57,6 +63,11 @@ enum class ResultCommand {
   Save4,
   Clear1,
 };
+inline constexpr ResultCommand kAllResultCommands[] = {
+    ResultCommand::Copy1,   ResultCommand::TXT1,  ResultCommand::Mail1,  ResultCommand::CSV1,
+    ResultCommand::SaveAs1, ResultCommand::Save3, ResultCommand::Clear0, ResultCommand::Copy2,
+    ResultCommand::TXT2,    ResultCommand::Mail2, ResultCommand::CSV2,   ResultCommand::SaveAs1p,
+    ResultCommand::Save4,   ResultCommand::Clear1};
 inline constexpr int kResultCommandCount = 14;
 
 // Background colour of an input: the window colour (never changed), white when a rule enables
@@ -76,6 +87,10 @@ struct SpinState {
   std::int16_t max = 100;
   bool enabled = false;
   EditId edit = EditId::LabeledEdit2;  // the edit the spin writes into
+
+  // The position the spin takes when the program sets `value`: its low 16 bits as a signed
+  // number, brought inside the limits.
+  std::int16_t PositionFor(std::int32_t value) const;
 };
 
 struct TripKindState {
@@ -155,6 +170,26 @@ class ComparisonForm {
   // for a change made without a rule (the trip kind set by the program) to reach the results.
   void Recalculate();
 
+  // --- What the controls show ---
+  const EditState& Edit(EditId edit) const;
+  const SpinState& Spin(SpinId spin) const;
+  // The spin's position as a reading takes it: the edit's text when valid, else the last one.
+  std::int16_t SpinPosition(SpinId spin) const;
+  const TripKindState& TripKind() const { return tripKind_; }
+  const RadioState& RadioButton1() const { return radio1_; }
+  const RadioState& RadioButton2() const { return radio2_; }
+  const LabelState& Label(LabelId label) const;
+  const CloseButtonState& Button1() const { return button1_; }
+  bool CommandEnabled(ResultCommand command) const;
+
+  // The inputs as the next calculation would read them, and the figures of the last one.
+  ComparisonInputs CurrentInputs() const;
+  const ComparisonResult& LastCalculation() const { return calculation_; }
+
+  // Effects recorded since the last call, in order.
+  std::vector<FormEffect> TakeEffects();
+
+ private:
   // --- The rules, under the names the controls know them by ---
   void LabeledEdit1Change();
   void ComboBox1Change();
@@ -165,27 +200,9 @@ class ComparisonForm {
   void LabeledEdit4Change();
   void LabeledEdit5Change();
 
-  // --- What the controls show ---
-  const EditState& Edit(EditId edit) const;
-  const SpinState& Spin(SpinId spin) const;
-  // The spin's position as a reading takes it: the edit's text when valid, else the last one.
-  std::int16_t SpinPosition(SpinId spin);
-  const TripKindState& TripKind() const { return tripKind_; }
-  const RadioState& RadioButton1() const { return radio1_; }
-  const RadioState& RadioButton2() const { return radio2_; }
-  const LabelState& Label(LabelId label) const;
-  const CloseButtonState& Button1() const { return button1_; }
-  bool CommandEnabled(ResultCommand command) const;
-
-  // The inputs as the next calculation would read them, and the figures of the last one.
-  ComparisonInputs CurrentInputs();
-  const ComparisonResult& LastCalculation() const { return calculation_; }
-
-  // Effects recorded since the last call, in order.
-  std::vector<FormEffect> TakeEffects();
-
- private:
   EditState& MutableEdit(EditId edit);
+  // A spin edit's new text becomes the spin's position when it is one inside the limits.
+  void TakeSpinText(EditId edit);
   SpinState& MutableSpin(SpinId spin);
   void RunChangeRule(EditId edit);
 

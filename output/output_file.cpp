@@ -6,16 +6,8 @@
 
 namespace tarvola {
 
-std::error_code WriteOutputFile(const std::string& path, std::string_view utf8Text) {
-  return WriteFileAtomically(path, Utf8ToCp932(utf8Text)).error;
-}
-
-std::string OutputFileErrorText(std::string_view shownPath, std::error_code error) {
-  std::string text = "ファイル \"";
-  text += shownPath;
-  text += "\" を作成できません。";
-  text += error.message();
-  return text;
+std::optional<Failure> WriteOutputFile(const std::string& path, std::string_view utf8Text) {
+  return WriteFileAtomically(path, Utf8ToCp932(utf8Text));
 }
 
 }  // namespace tarvola

@@ -2,19 +2,17 @@
 // text already holds, no byte-order mark, the whole file replaced in one step.
 #pragma once
 
+#include "platform/system/failure.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace tarvola {
 
 // Converts `utf8Text` to CP932 (a character CP932 cannot hold becomes "?") and replaces the file
-// at `path` (UTF-8) with it. On failure an existing file is left exactly as it was and the
-// result is the system's error.
-std::error_code WriteOutputFile(const std::string& path, std::string_view utf8Text);
-
-// The error box text for an output file that could not be written:
-// ファイル "<path>" を作成できません。<the system's description of the error>
-std::string OutputFileErrorText(std::string_view shownPath, std::error_code error);
+// at `path` (UTF-8) with it. On failure an existing file is left exactly as it was. Gives nothing
+// when the file was written.
+std::optional<Failure> WriteOutputFile(const std::string& path, std::string_view utf8Text);
 
 }  // namespace tarvola

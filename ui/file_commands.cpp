@@ -4,8 +4,9 @@
 #include "files/comparison_data.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
-#include "resources/app_texts.h"
+#include "ui/file_write_confirmation.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -92,20 +93,24 @@ void FileCommands::SaveAtClose(bool saveState) {
   close.placement = PlacementOf(window_);
   close.state = StateOf(window_);
   close.lastFolder = Utf8(QDir::toNativeSeparators(lastFolder_));
-  const SaveResult saved = SaveSettingsAtClose(Utf8(settingsPath_), close, form_);
-  if (!saved.ok()) {
+  if (SaveSettingsAtClose(Utf8(settingsPath_), close, form_)) {
     services_.messageBoxes.Error(
         FromUtf8(CannotWriteMessage(Utf8(QDir::toNativeSeparators(settingsPath_)))));
   }
 }
 
-void FileCommands::Open1Click() {
+FileDialogRequest FileCommands::DataFileRequest(const QString& title) const {
   FileDialogRequest request;
-  request.title = QStringLiteral("データファイルを開く");
+  request.title = title;
   request.filter = kDataFileFilter;
   request.defaultExtension = QStringLiteral("dat");
   request.initialFolder = lastFolder_;
-  const std::optional<QString> path = services_.fileDialogs.Open(request);
+  return request;
+}
+
+void FileCommands::Open1Click() {
+  const std::optional<QString> path =
+      services_.fileDialogs.Open(DataFileRequest(QStringLiteral("データファイルを開く")));
   if (!path) return;
   LoadDataFile(*path);
   SetCaption(DataFileCaption(Utf8(*path)));
@@ -113,26 +118,20 @@ void FileCommands::Open1Click() {
 }
 
 void FileCommands::SaveAs1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("名前を付けて保存");
-  request.filter = kDataFileFilter;
-  request.defaultExtension = QStringLiteral("dat");
-  request.initialFolder = lastFolder_;
+  FileDialogRequest request = DataFileRequest(QStringLiteral("名前を付けて保存"));
   request.fileName = saveFileName_;
   request.overwritePrompt = true;
   const std::optional<QString> path = services_.fileDialogs.Save(request);
   if (!path) return;
   saveFileName_ = QFileInfo(*path).fileName();
 
-  const QString shownPath = QDir::toNativeSeparators(*path);
-  const SaveResult saved = SaveComparisonData(Utf8(*path), true, form_);
-  if (!saved.ok()) {
-    services_.messageBoxes.Error(FromUtf8(CannotWriteMessage(Utf8(shownPath))));
-    return;
-  }
-  services_.messageBoxes.Notice(shownPath + FromUtf8(std::string(SavedNotice)));
-  SetCaption(DataFileCaption(Utf8(*path)));
-  lastFolder_ = FromUtf8(FolderOfPath(Utf8(*path)));
+  const bool saved = WriteAndConfirm(
+      *path, [&] { return SaveComparisonData(Utf8(*path), true, form_); },
+      [](const QString& shownPath, const Failure&) {
+        return FromUtf8(CannotWriteMessage(Utf8(shownPath)));
+      },
+      services_.messageBoxes, lastFolder_);
+  if (saved) SetCaption(DataFileCaption(Utf8(*path)));
 }
 
 void FileCommands::LoadDroppedFile(const QString& path) {

@@ -4,8 +4,8 @@
 // SaveAs1Click, FormCreate and FormCloseQuery; dropped files reach it by itself.
 #pragma once
 
-#include "platform/qt/services.h"
 #include "model/comparison_form.h"
+#include "platform/qt/services.h"
 
 #include <QObject>
 #include <QString>
@@ -55,6 +55,8 @@ class FileCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The dialog request of Open and Save Data: data files, opening in LastFolder.
+  FileDialogRequest DataFileRequest(const QString& title) const;
   void LoadDataFile(const QString& path);
   void SetCaption(const std::string& caption);
 

@@ -29,7 +29,6 @@ class LabeledEdit : public QLineEdit {
 
   // The most characters the user may type (0: no limit). Text set by SetProgramText may be
   // longer; then nothing more can be typed until it is shorter than the limit.
-  int TypingLimit() const { return typingLimit_; }
   void SetTypingLimit(int limit);
 
   // Sets the text as the program does: not limited, not filtered, and not a user edit.

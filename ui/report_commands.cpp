@@ -2,13 +2,12 @@
 #include "ui/report_commands.h"
 
 #include "core/timestamp.h"
-#include "files/file_names.h"
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
 #include "resources/app_texts.h"
+#include "ui/file_write_confirmation.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -71,16 +70,13 @@ void ReportCommands::ExportWorksheet() {
 }
 
 void ReportCommands::WriteFileAndConfirm(const QString& path, const std::string& utf8Text) {
-  const QString shownPath = QDir::toNativeSeparators(path);
-  const std::error_code error = WriteOutputFile(QFile::encodeName(path).toStdString(), utf8Text);
-  if (error) {
-    services_.messageBoxes.Error(
-        QString::fromStdString(OutputFileErrorText(shownPath.toStdString(), error)));
-    return;
-  }
-  services_.messageBoxes.Notice(shownPath +
-                                QString::fromUtf8(SavedNotice.data(), SavedNotice.size()));
-  lastFolder_ = QString::fromStdString(FolderOfPath(path.toStdString()));
+  WriteAndConfirm(
+      path, [&] { return WriteOutputFile(QFile::encodeName(path).toStdString(), utf8Text); },
+      [](const QString& shownPath, const Failure& failure) {
+        return QString::fromStdString(
+            CannotCreateFileMessage(shownPath.toStdString(), failure.error.message()));
+      },
+      services_.messageBoxes, lastFolder_);
 }
 
 }  // namespace tarvola

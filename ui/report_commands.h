@@ -3,8 +3,8 @@
 // Copy1Click, TXT1Click, Mail1Click and CSV1Click.
 #pragma once
 
-#include "platform/qt/services.h"
 #include "model/comparison_form.h"
+#include "platform/qt/services.h"
 
 #include <QString>
 #include <string>

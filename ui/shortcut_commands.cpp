@@ -98,10 +98,9 @@ void ShortcutCommands::Save(Place place, const PreparedShortcut& shortcut) {
       return;
     }
   }
-  const FileWriteResult written = WriteFileAtomically(shortcut.path, shortcut.entryText);
-  if (!written.ok()) {
-    messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を作成できません。" +
-                        Utf8(written.error.message()));
+  if (const std::optional<Failure> failure =
+          WriteFileAtomically(shortcut.path, shortcut.entryText)) {
+    messageBoxes_.Error(Utf8(CannotCreateFileMessage(shortcut.path, failure->error.message())));
     return;
   }
   // Desktops start only entries marked executable from the desktop folder: execute permission

@@ -1,7 +1,6 @@
 // The main window: every input and result of the comparison, the menus and the resize rule.
 #include "ui/tform1.h"
 
-#include "platform/system/executable_path.h"
 #include "resources/app_icon.h"
 #include "resources/app_texts.h"
 #include "resources/form_texts.h"
@@ -27,6 +26,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -119,8 +119,8 @@ TForm1::TForm1(Services services, const QString& executablePath, const QString& 
       fileCommands_(
           *this, model_, services, LastFolder, [this] { ShowModelState(); }, executablePath),
       reportCommands_(model_, services, LastFolder),
-      shortcutCommands_(services.messageBoxes, ExecutablePath()),
-      helpMenuCommands_(services.shell, services.messageBoxes, ExecutablePath()),
+      shortcutCommands_(services.messageBoxes, executablePath.toStdString()),
+      helpMenuCommands_(services.shell, services.messageBoxes, executablePath.toStdString()),
       windowFontPoints_(kDesignedFontPoints) {
   FormCreate();
 }
@@ -131,8 +131,9 @@ void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowIcon(ApplicationIcon());
   BuildControls();
-  BuildMenus();
-  ConnectInputs();
+  BuildMainMenu();
+  BuildPopupMenu();
+  ConnectSignals();
 
   // The window opens at its designed place with the designed client area; that size is the
   // base of the resize rule.
@@ -191,8 +192,6 @@ void TForm1::BuildControls() {
 
   FNumberEdits = {LabeledEdit1, LabeledEdit2, LabeledEdit3,
                   LabeledEdit4, LabeledEdit5, LabeledEdit6};
-  labels_ = {Label1, Label2, Label3, Label4, Label5};
-  spins_ = {UpDown2, UpDown3, UpDown4};
 }
 
 void TForm1::BuildGroupBox1() {
@@ -281,7 +280,7 @@ QRadioButton* TForm1::MakeRadioButton(QWidget* parent, const char* name, QRect g
   return button;
 }
 
-void TForm1::BuildMenus() {
+void TForm1::BuildMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
@@ -319,6 +318,12 @@ void TForm1::BuildMenus() {
   N8 = AddSeparator(help, "N8");
   Site1 = AddItem(help, "Site1", QStringLiteral("ホームページ表示(&S)"), true);
 
+  ApplyUniqueAccelerators(MainMenu1);
+  for (QMenu* level : {file, results, shortcuts, Setting1->menu(), help})
+    KeepAcceleratorsUnique(level);
+}
+
+void TForm1::BuildPopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   Clear1 = AddItem(PopupMenu1, "Clear1", QStringLiteral("クリア(&C)"), false);
@@ -337,61 +342,131 @@ void TForm1::BuildMenus() {
   Save2->setCheckable(true);
   Exit2 = AddItem(PopupMenu1, "Exit2", QStringLiteral("終了(&E)"), true);
 
-  resultCommands_ = {Copy1, TXT1, Mail1, CSV1, SaveAs1,  Save3, Clear0,
-                     Copy2, TXT2, Mail2, CSV2, SaveAs1p, Save4, Clear1};
-
-  // Every menu level shows unique accelerators; a level is checked again whenever it opens.
-  ApplyUniqueAccelerators(MainMenu1);
-  for (QMenu* level :
-       {file, results, shortcuts, Setting1->menu(), help, PopupMenu1, popupResults}) {
-    ApplyUniqueAccelerators(level);
-    connect(level, &QMenu::aboutToShow, level, [level] { ApplyUniqueAccelerators(level); });
-  }
-
-  connect(Clear0, &QAction::triggered, this, &TForm1::Clear1Click);
-  connect(Clear1, &QAction::triggered, this, &TForm1::Clear1Click);
-  connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
-  connect(Open2, &QAction::triggered, this, &TForm1::Open1Click);
-  connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
-  connect(SaveAs1p, &QAction::triggered, this, &TForm1::SaveAs1Click);
-  connect(Mail1, &QAction::triggered, this, &TForm1::Mail1Click);
-  connect(Mail2, &QAction::triggered, this, &TForm1::Mail1Click);
-  connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-  connect(Copy2, &QAction::triggered, this, &TForm1::Copy1Click);
-  connect(TXT1, &QAction::triggered, this, &TForm1::TXT1Click);
-  connect(TXT2, &QAction::triggered, this, &TForm1::TXT1Click);
-  connect(CSV1, &QAction::triggered, this, &TForm1::CSV1Click);
-  connect(CSV2, &QAction::triggered, this, &TForm1::CSV1Click);
-  connect(DeskTop, &QAction::triggered, this, &TForm1::DeskTopClick);
-  connect(StartUp, &QAction::triggered, this, &TForm1::StartUpClick);
-  connect(Menu1, &QAction::triggered, this, &TForm1::Menu1Click);
-  connect(Exit1, &QAction::triggered, this, &TForm1::Button1Click);
-  connect(Exit2, &QAction::triggered, this, &TForm1::Button1Click);
-  connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
-  connect(Save2, &QAction::triggered, this, &TForm1::Save2Click);
-  connect(Calc1, &QAction::triggered, this, &TForm1::Calc1Click);
-  connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
-  connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-  connect(Site1, &QAction::triggered, this, &TForm1::Site1Click);
+  for (QMenu* level : {PopupMenu1, popupResults}) KeepAcceleratorsUnique(level);
 }
 
-void TForm1::ConnectInputs() {
-  for (int index = 0; index < kEditCount; ++index) {
-    const auto id = static_cast<EditId>(index);
-    connect(FNumberEdits[index], &QLineEdit::textEdited, this,
-            [this, id](const QString& text) { ForwardEditText(id, text); });
+void TForm1::ConnectSignals() {
+  // Menu items and the button: twins of the main menu and the context menu share one handler.
+  using Handler = void (TForm1::*)();
+  const std::pair<QAction*, Handler> menuEvents[] = {
+      {Clear0, &TForm1::Clear1Click},   {Clear1, &TForm1::Clear1Click},
+      {Open1, &TForm1::Open1Click},     {Open2, &TForm1::Open1Click},
+      {SaveAs1, &TForm1::SaveAs1Click}, {SaveAs1p, &TForm1::SaveAs1Click},
+      {Mail1, &TForm1::Mail1Click},     {Mail2, &TForm1::Mail1Click},
+      {Copy1, &TForm1::Copy1Click},     {Copy2, &TForm1::Copy1Click},
+      {TXT1, &TForm1::TXT1Click},       {TXT2, &TForm1::TXT1Click},
+      {CSV1, &TForm1::CSV1Click},       {CSV2, &TForm1::CSV1Click},
+      {DeskTop, &TForm1::DeskTopClick}, {StartUp, &TForm1::StartUpClick},
+      {Menu1, &TForm1::Menu1Click},     {Exit1, &TForm1::Button1Click},
+      {Exit2, &TForm1::Button1Click},   {Save1, &TForm1::Save1Click},
+      {Save2, &TForm1::Save2Click},     {Calc1, &TForm1::Calc1Click},
+      {Help2, &TForm1::Help2Click},     {About1, &TForm1::About1Click},
+      {Site1, &TForm1::Site1Click},
+  };
+  for (const auto& [action, handler] : menuEvents) {
+    connect(action, &QAction::triggered, this, handler);
   }
-  connect(UpDown2, &UpDown::stepped, this,
-          [this](int delta) { ForwardSpinStep(SpinId::UpDown2, delta); });
-  connect(UpDown3, &UpDown::stepped, this,
-          [this](int delta) { ForwardSpinStep(SpinId::UpDown3, delta); });
-  connect(UpDown4, &UpDown::stepped, this,
-          [this](int delta) { ForwardSpinStep(SpinId::UpDown4, delta); });
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+  // The inputs: every user change goes to the model and comes back mirrored.
+  for (const EditId edit : kAllEdits) {
+    connect(EditFor(edit), &QLineEdit::textEdited, this,
+            [this, edit](const QString& text) { ForwardEditText(edit, text); });
+  }
+  for (const SpinId spin : kAllSpins) {
+    connect(SpinFor(spin), &UpDown::stepped, this,
+            [this, spin](int delta) { ForwardSpinStep(spin, delta); });
+  }
   connect(ComboBox1, &QComboBox::activated, this, &TForm1::ForwardTripKindPick);
   connect(ComboBox1, &EditableComboBox::textEditedByUser, this, &TForm1::ForwardTripKindText);
   connect(RadioButton1, &QRadioButton::clicked, this, [this] { ForwardRadioClick(RadioButton1); });
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { ForwardRadioClick(RadioButton2); });
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::KeepAcceleratorsUnique(QMenu* level) {
+  // Every menu level shows unique accelerators; a level is checked again whenever it opens.
+  ApplyUniqueAccelerators(level);
+  connect(level, &QMenu::aboutToShow, level, [level] { ApplyUniqueAccelerators(level); });
+}
+
+LabeledEdit* TForm1::EditFor(EditId edit) const {
+  switch (edit) {
+    case EditId::LabeledEdit1:
+      return LabeledEdit1;
+    case EditId::LabeledEdit2:
+      return LabeledEdit2;
+    case EditId::LabeledEdit3:
+      return LabeledEdit3;
+    case EditId::LabeledEdit4:
+      return LabeledEdit4;
+    case EditId::LabeledEdit5:
+      return LabeledEdit5;
+    case EditId::LabeledEdit6:
+      return LabeledEdit6;
+  }
+  return nullptr;
+}
+
+UpDown* TForm1::SpinFor(SpinId spin) const {
+  switch (spin) {
+    case SpinId::UpDown2:
+      return UpDown2;
+    case SpinId::UpDown3:
+      return UpDown3;
+    case SpinId::UpDown4:
+      return UpDown4;
+  }
+  return nullptr;
+}
+
+QLabel* TForm1::LabelFor(LabelId label) const {
+  switch (label) {
+    case LabelId::Label1:
+      return Label1;
+    case LabelId::Label2:
+      return Label2;
+    case LabelId::Label3:
+      return Label3;
+    case LabelId::Label4:
+      return Label4;
+    case LabelId::Label5:
+      return Label5;
+  }
+  return nullptr;
+}
+
+QAction* TForm1::ActionFor(ResultCommand command) const {
+  switch (command) {
+    case ResultCommand::Copy1:
+      return Copy1;
+    case ResultCommand::TXT1:
+      return TXT1;
+    case ResultCommand::Mail1:
+      return Mail1;
+    case ResultCommand::CSV1:
+      return CSV1;
+    case ResultCommand::SaveAs1:
+      return SaveAs1;
+    case ResultCommand::Save3:
+      return Save3;
+    case ResultCommand::Clear0:
+      return Clear0;
+    case ResultCommand::Copy2:
+      return Copy2;
+    case ResultCommand::TXT2:
+      return TXT2;
+    case ResultCommand::Mail2:
+      return Mail2;
+    case ResultCommand::CSV2:
+      return CSV2;
+    case ResultCommand::SaveAs1p:
+      return SaveAs1p;
+    case ResultCommand::Save4:
+      return Save4;
+    case ResultCommand::Clear1:
+      return Clear1;
+  }
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -438,18 +513,15 @@ void TForm1::ForwardRadioClick(QRadioButton* button) {
 void TForm1::ShowModelState() {
   const bool wasMirroring = mirroring_;
   mirroring_ = true;
-  for (int index = 0; index < kEditCount; ++index) {
-    ShowEdit(FNumberEdits[index], model_.Edit(static_cast<EditId>(index)));
-  }
-  for (int index = 0; index < kSpinCount; ++index) {
-    spins_[index]->setEnabled(model_.Spin(static_cast<SpinId>(index)).enabled);
-  }
+  for (const EditId edit : kAllEdits) ShowEdit(EditFor(edit), model_.Edit(edit));
+  for (const SpinId spin : kAllSpins) SpinFor(spin)->setEnabled(model_.Spin(spin).enabled);
   ShowTripKind();
   ShowRadioButtons();
-  for (int index = 0; index < kLabelCount; ++index) {
-    const LabelState& state = model_.Label(static_cast<LabelId>(index));
-    if (labels_[index]->text() != Text(state.caption)) labels_[index]->setText(Text(state.caption));
-    labels_[index]->setEnabled(state.enabled);
+  for (const LabelId id : kAllLabels) {
+    const LabelState& state = model_.Label(id);
+    QLabel* label = LabelFor(id);
+    if (label->text() != Text(state.caption)) label->setText(Text(state.caption));
+    label->setEnabled(state.enabled);
   }
   const CloseButtonState& button = model_.Button1();
   if (Button1->text() != Text(button.caption)) Button1->setText(Text(button.caption));
@@ -458,8 +530,8 @@ void TForm1::ShowModelState() {
     if (button.bold) boldOnly.setBold(true);
     Button1->setFont(boldOnly);
   }
-  for (int index = 0; index < kResultCommandCount; ++index) {
-    resultCommands_[index]->setEnabled(model_.CommandEnabled(static_cast<ResultCommand>(index)));
+  for (const ResultCommand command : kAllResultCommands) {
+    ActionFor(command)->setEnabled(model_.CommandEnabled(command));
   }
   mirroring_ = wasMirroring;
   CarryOutEffects(model_.TakeEffects());
@@ -699,7 +771,7 @@ void TForm1::ScaleContents(int m, int d) {
 }
 
 void TForm1::FitSpinsToEdits() {
-  for (UpDown* spin : spins_) {
+  for (UpDown* spin : {UpDown2, UpDown3, UpDown4}) {
     auto* edit = static_cast<LabeledEdit*>(spin->Associate());
     spin->resize(spin->width(), edit->height());
     edit->SetLabelSpacing(spin->width() + 2);

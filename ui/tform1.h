@@ -2,8 +2,10 @@
 // a view of ComparisonForm (model/), which holds the state of the controls and runs the rules.
 //
 // Map of the handlers (handler: control and event -> where the work is done):
-//   FormCreate            the constructor: BuildControls, BuildMenus, the recorded base client
-//                         size, Save2 taking Save1's mark, the number style of FNumberEdits
+//   FormCreate            the constructor: BuildControls, BuildMainMenu, BuildPopupMenu,
+//                         ConnectSignals (every connection, as a table of events), the recorded
+//                         base client size, Save2 taking Save1's mark, the number style of
+//                         FNumberEdits
 //   FormResize            resize of the client area -> FollowingClientHeight, ScaleContents,
 //                         FitSpinsToEdits, ArrangeClientArea
 //   FormCloseQuery        closeEvent, reached by Button1, Exit1, Exit2, the close box and Alt+F4
@@ -21,11 +23,10 @@
 //   Button1Click          Button1, Exit1, Exit2 -> close()
 //   Save1Click, Save2Click
 //                         Save1, Save2 (checked by the menu first) -> the twin takes the mark
-//   Mail1Click (Mail1, Mail2),
 //   Open1Click (Open1, Open2), SaveAs1Click (SaveAs1, SaveAs1p), dropped files, the settings
 //   file in FormCreate and FormCloseQuery -> FileCommands
-//   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), CSV1Click (CSV1, CSV2)
-//                         -> ReportCommands (the report's three outlets and the worksheet)
+//   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), Mail1Click (Mail1, Mail2),
+//   CSV1Click (CSV1, CSV2) -> ReportCommands (the report's three outlets and the worksheet)
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
 //   Calc1Click, Help2Click, About1Click, Site1Click -> HelpMenuCommands
 // After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
@@ -33,12 +34,12 @@
 // caption).
 #pragma once
 
-#include "ui/help_menu_commands.h"
-#include "ui/shortcut_commands.h"
+#include "model/comparison_form.h"
 #include "platform/qt/services.h"
 #include "ui/file_commands.h"
-#include "model/comparison_form.h"
+#include "ui/help_menu_commands.h"
 #include "ui/report_commands.h"
+#include "ui/shortcut_commands.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -68,7 +69,8 @@ class TForm1 : public QMainWindow {
 
  public:
   // `services`: the dialogs, boxes, shell, clipboard and clock the commands use.
-  // `executablePath`: the running program, beside which the settings file lies.
+  // `executablePath`: the running program, beside which the settings file and the help file lie
+  // and which the shortcuts start.
   // `commandLineFile`: the data file named as the first argument, empty for none.
   TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
          QWidget* parent = nullptr);
@@ -193,8 +195,10 @@ class TForm1 : public QMainWindow {
   void BuildGroupBox1();
   void BuildGroupBox2();
   void BuildGroupBox3();
-  void BuildMenus();
-  void ConnectInputs();
+  void BuildMainMenu();
+  void BuildPopupMenu();
+  void ConnectSignals();
+  void KeepAcceleratorsUnique(QMenu* level);
   LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         int labelSpacing);
   QLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
@@ -207,6 +211,12 @@ class TForm1 : public QMainWindow {
   void ForwardTripKindPick(int index);
   void ForwardTripKindText(const QString& text, bool characterTyped);
   void ForwardRadioClick(QRadioButton* button);
+
+  // The controls that show the model's states, by the model's names for them.
+  LabeledEdit* EditFor(EditId edit) const;
+  UpDown* SpinFor(SpinId spin) const;
+  QLabel* LabelFor(LabelId label) const;
+  QAction* ActionFor(ResultCommand command) const;
 
   void ShowEdit(LabeledEdit* edit, const EditState& state);
   void ShowTripKind();
@@ -235,10 +245,7 @@ class TForm1 : public QMainWindow {
 
   std::int32_t FBaseClientHeight = 0;
   std::int32_t FBaseClientWidth = 0;
-  std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // LabeledEdit1 .. LabeledEdit6
-  std::array<UpDown*, kSpinCount> spins_{};             // UpDown2 .. UpDown4
-  std::array<QLabel*, kLabelCount> labels_{};           // Label1 .. Label5
-  std::array<QAction*, kResultCommandCount> resultCommands_{};
+  std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
   int windowFontPoints_;
 };

@@ -2,6 +2,8 @@
 // A Win32 version would sit behind the same function (ReplaceFileW/MoveFileExW).
 #include "platform/system/atomic_file_write.h"
 
+#include "platform/system/path_names.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -27,23 +30,8 @@ int InjectedErrorAt(FileWriteStep step) {
   return injectedFault && injectedFault->step == step ? injectedFault->errorNumber : 0;
 }
 
-FileWriteResult Failure(const std::string& step, int errorNumber) {
-  FileWriteResult result;
-  result.error = std::error_code(errorNumber, std::generic_category());
-  result.message = step + ": " + result.error.message();
-  return result;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::optional<Failure> FailedAt(std::string step, int errorNumber) {
+  return Failure{std::move(step), std::error_code(errorNumber, std::generic_category())};
 }
 
 // The file to replace: the path itself, or the file a symbolic link at the path names.
@@ -67,8 +55,8 @@ std::string RandomSuffix() {
 // Creates ".<name>.<random>.tmp" beside the target; returns the descriptor or -1 with errno.
 int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& temporaryPath) {
   constexpr std::size_t kMaxNamePart = 200;  // keeps the name within the system's limit
-  const std::string name = NameOf(target).substr(0, kMaxNamePart);
-  const std::string prefix = FolderOf(target) + "/." + name + ".";
+  const std::string name = NameOfPath(target).substr(0, kMaxNamePart);
+  const std::string prefix = FolderOfPath(target) + "." + name + ".";
   for (int attempt = 0; attempt < 16; ++attempt) {
     temporaryPath = prefix + RandomSuffix() + ".tmp";
     const int descriptor =
@@ -124,31 +112,31 @@ int FillTemporaryFile(int descriptor, std::string_view bytes, const struct stat*
 
 }  // namespace
 
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ReplacementTarget(path);
 
   struct stat oldStatus {};
   bool oldFileExists = false;
   if (stat(target.c_str(), &oldStatus) == 0) {
     oldFileExists = true;
-    if (S_ISDIR(oldStatus.st_mode)) return Failure("replace", EISDIR);
+    if (S_ISDIR(oldStatus.st_mode)) return FailedAt("replace", EISDIR);
     if (!S_ISREG(oldStatus.st_mode))
-      return Failure("replace a file that is not a regular file", EINVAL);
+      return FailedAt("replace a file that is not a regular file", EINVAL);
     // access() lets root through whatever the mode says, so the mode bits are checked as well.
-    if (access(target.c_str(), W_OK) != 0) return Failure("read-only file", errno);
+    if (access(target.c_str(), W_OK) != 0) return FailedAt("read-only file", errno);
     if ((oldStatus.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      return Failure("read-only file", EACCES);
+      return FailedAt("read-only file", EACCES);
     }
   } else if (errno != ENOENT) {
-    return Failure("check the file", errno);
+    return FailedAt("check the file", errno);
   }
 
   if (const int error = InjectedErrorAt(FileWriteStep::kCreateTemporary)) {
-    return Failure("create a temporary file", error);
+    return FailedAt("create a temporary file", error);
   }
   std::string temporaryPath;
   const int descriptor = CreateTemporaryFile(target, oldFileExists ? 0600 : 0666, temporaryPath);
-  if (descriptor < 0) return Failure("create a temporary file", errno);
+  if (descriptor < 0) return FailedAt("create a temporary file", errno);
 
   std::string step;
   int error = FillTemporaryFile(descriptor, bytes, oldFileExists ? &oldStatus : nullptr, step);
@@ -163,10 +151,11 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
   }
   if (error != 0) {
     unlink(temporaryPath.c_str());
-    return Failure(step, error);
+    return FailedAt(step, error);
   }
-  FlushFolder(FolderOf(target));
-  return {};
+  const std::string folder = FolderOfPath(target);
+  FlushFolder(folder.empty() ? "." : folder);
+  return std::nullopt;
 }
 
 ScopedFileWriteFault::ScopedFileWriteFault(FileWriteStep step, std::errc error) {

@@ -1,17 +1,14 @@
 // Replacing a file's whole content so that a failure or a crash leaves the old file as it was.
 #pragma once
 
+#include "platform/system/failure.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace tarvola {
-
-struct FileWriteResult {
-  std::error_code error;  // empty on success
-  std::string message;    // on failure: the step that failed and the system's description
-  bool ok() const { return !error; }
-};
 
 // Writes `bytes` to a new temporary file in the folder of `path` (UTF-8), flushes it to disk,
 // gives it the old file's permissions (and, where allowed, its owner), and renames it over
@@ -19,8 +16,8 @@ struct FileWriteResult {
 // temporary file is removed and the old file stays byte for byte as it was.
 // An existing file that may not be written is refused and left alone: one this user lacks
 // write permission for, and one without any write bit in its mode (also for root), as well as
-// a folder or another file that is not a regular file.
-FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+// a folder or another file that is not a regular file. Gives nothing when the file was written.
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The steps of WriteFileAtomically at which a test can make the system call fail.
 enum class FileWriteStep { kCreateTemporary, kWrite, kFlush, kRename };

@@ -13,15 +13,11 @@
 namespace tarvola {
 namespace {
 
-FileReadResult Failed(const std::string& what) {
+FileReadResult Failed(const char* step, int errorNumber) {
   FileReadResult result;
   result.status = FileReadResult::Status::kFailed;
-  result.error = what;
+  result.failure = {step, std::error_code(errorNumber, std::generic_category())};
   return result;
-}
-
-FileReadResult FailedWithErrno(const char* step, int errorNumber) {
-  return Failed(std::string(step) + ": " + std::generic_category().message(errorNumber));
 }
 
 class FileDescriptor {
@@ -46,14 +42,14 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   if (file.get() < 0) {
     const int error = errno;
     if (error == ENOENT) return {};
-    return FailedWithErrno("open", error);
+    return Failed("open", error);
   }
   struct stat status {};
-  if (fstat(file.get(), &status) != 0) return FailedWithErrno("stat", errno);
-  if (S_ISDIR(status.st_mode)) return FailedWithErrno("open", EISDIR);
-  if (!S_ISREG(status.st_mode)) return Failed("not a regular file");
+  if (fstat(file.get(), &status) != 0) return Failed("stat", errno);
+  if (S_ISDIR(status.st_mode)) return Failed("open", EISDIR);
+  if (!S_ISREG(status.st_mode)) return Failed("open a file that is not a regular file", EINVAL);
   const auto expectedSize = static_cast<std::size_t>(status.st_size);
-  if (expectedSize > maxBytes) return Failed("file too large");
+  if (expectedSize > maxBytes) return Failed("read", EFBIG);
 
   FileReadResult result;
   result.status = FileReadResult::Status::kRead;
@@ -62,14 +58,14 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   std::size_t filled = 0;
   while (true) {
     if (filled == result.bytes.size()) {
-      if (result.bytes.size() > maxBytes) return Failed("file too large");
+      if (result.bytes.size() > maxBytes) return Failed("read", EFBIG);
       result.bytes.resize(std::min(result.bytes.size() * 2, maxBytes + 1));
     }
     const ssize_t count =
         read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (count < 0) {
       if (errno == EINTR) continue;
-      return FailedWithErrno("read", errno);
+      return Failed("read", errno);
     }
     if (count == 0) break;
     filled += static_cast<std::size_t>(count);

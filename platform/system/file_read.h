@@ -1,6 +1,8 @@
 // Reading a whole file into memory, safely for whatever the path names.
 #pragma once
 
+#include "platform/system/failure.h"
+
 #include <cstddef>
 #include <string>
 
@@ -10,7 +12,7 @@ struct FileReadResult {
   enum class Status { kRead, kMissing, kFailed };
   Status status = Status::kMissing;
   std::string bytes;  // the whole file for kRead
-  std::string error;  // for kFailed: what went wrong, with the system's description
+  Failure failure;    // for kFailed: the step and the system's error
 };
 
 // Reads the regular file at `path` (UTF-8) whole. A path that does not exist gives kMissing.

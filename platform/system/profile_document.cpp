@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/text_reading.h"
 #include "platform/system/cp932.h"
 
 namespace tarvola {
@@ -62,57 +63,6 @@ std::string_view CutToMaxValueBytes(std::string_view value) {
     length += step;
   }
   return value.substr(0, length);
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::int32_t> ParseHexadecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : digits) {
-    const int digit = HexDigitValue(c);
-    if (digit < 0) return std::nullopt;
-    value = (value << 4) | static_cast<std::uint64_t>(digit);
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-  }
-  auto bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
-}
-
-std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
-  const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-  std::uint64_t value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return std::nullopt;
-  }
-  auto bits = static_cast<std::uint32_t>(value);
-  if (negative) bits = 0u - bits;
-  return static_cast<std::int32_t>(bits);
-}
-
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    return ParseHexadecimal(text.substr(2), negative);
-  }
-  if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
-    return ParseHexadecimal(text.substr(1), negative);
-  }
-  return ParseDecimal(text, negative);
 }
 
 // Every line ends in CR LF: a bare LF gets its CR, a last line without a line end gets one.
@@ -280,6 +230,28 @@ std::optional<Header> NextHeader(const std::string& text, std::size_t from) {
   return std::nullopt;
 }
 
+// Whether the name of the header whose "[" is at `bracket` may be one of some names: its first
+// non-blank byte after "[" (or the "]" of an empty name) is one that they begin with.
+bool NameMayMatch(const std::string& text, std::size_t bracket, const FirstBytes& firstBytes) {
+  std::size_t first = bracket + 1;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  return first < text.size() && firstBytes.Contains(text[first]);
+}
+
+// Gives the body of `header` to each of `names` that it matches and that has none yet; returns
+// how many it gave it to.
+std::size_t TakeSectionBody(const Header& header, std::span<const std::string> names,
+                            std::vector<std::optional<std::size_t>>& bodies) {
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!bodies[i] && NamesMatch(header.name, names[i])) {
+      bodies[i] = header.next;
+      ++taken;
+    }
+  }
+  return taken;
+}
+
 // Where the first section of each of `names` (CP932) begins: the start of the line after its
 // header, or nothing. One pass; only header lines whose name begins like one of the names are
 // read closely.
@@ -288,51 +260,17 @@ std::vector<std::optional<std::size_t>> FindSectionBodies(const std::string& tex
   std::vector<std::optional<std::size_t>> bodies(names.size());
   FirstBytes firstBytes;
   for (const std::string& name : names) firstBytes.Add(name);
-  const char* const bytes = text.data();
-  const char* const end = bytes + text.size();
-  const auto nextLine = [bytes, end](const char* from) {
-    const std::size_t size = static_cast<std::size_t>(end - bytes);
-    const std::size_t lineFeed = LineFeedFrom(bytes, static_cast<std::size_t>(from - bytes), size);
-    return lineFeed < size ? bytes + lineFeed + 1 : end;
-  };
   std::size_t unfound = names.size();
-  const char* lineBegin = bytes;
-  while (lineBegin < end && unfound > 0) {
-    const char* bracket = lineBegin;
-    while (bracket < end && IsBlank(*bracket)) ++bracket;
-    if (bracket < end && *bracket != '[') {
-      // On to the next "[" anywhere, which counts only where it begins a line.
-      const void* found = std::memchr(bracket, '[', static_cast<std::size_t>(end - bracket));
-      if (found == nullptr) break;
-      bracket = static_cast<const char*>(found);
-      const char* blanksBegin = bracket;
-      while (blanksBegin > bytes && IsBlank(blanksBegin[-1])) --blanksBegin;
-      if (blanksBegin > bytes && blanksBegin[-1] != '\n') {
-        lineBegin = nextLine(bracket);
-        continue;
-      }
-      lineBegin = blanksBegin;
-    }
-    if (bracket == end) break;
-    // The name begins with the first non-blank byte after "[", or is empty and "]" is there.
-    const char* first = bracket + 1;
-    while (first < end && IsBlank(*first)) ++first;
-    if (first == end) break;
-    if (!firstBytes.Contains(*first)) {
-      lineBegin = nextLine(first);
+  std::size_t searchFrom = 0;
+  while (unfound > 0) {
+    const std::optional<BracketLine> candidate = NextBracketLine(text, searchFrom);
+    if (!candidate) break;
+    if (!NameMayMatch(text, candidate->bracket, firstBytes)) {
+      searchFrom = LineAt(text, candidate->bracket).next;
       continue;
     }
-    std::size_t next = 0;
-    const BracketLine candidate{static_cast<std::size_t>(lineBegin - bytes),
-                                static_cast<std::size_t>(bracket - bytes)};
-    const auto header = HeaderAt(text, candidate, next);
-    lineBegin = bytes + next;
-    if (!header) continue;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (!bodies[i] && NamesMatch(header->name, names[i])) {
-        bodies[i] = header->next;
-        --unfound;
-      }
+    if (const std::optional<Header> header = HeaderAt(text, *candidate, searchFrom)) {
+      unfound -= TakeSectionBody(*header, names, bodies);
     }
   }
   return bodies;
@@ -378,6 +316,20 @@ void WalkSectionBody(const std::string& text, std::size_t bodyBegin, Visit visit
   }
 }
 
+// Gives the value of a key line to each wanted key (`Value` has cp932Key and cp932Value) that it
+// matches and that has none yet; returns how many it gave it to.
+template <typename Value>
+std::size_t TakeKeyValue(const KeyValue& keyValue, std::vector<Value>& values) {
+  std::size_t taken = 0;
+  for (Value& wanted : values) {
+    if (!wanted.cp932Value && NamesMatch(keyValue.name, wanted.cp932Key)) {
+      wanted.cp932Value = std::string(CutToMaxValueBytes(StripQuotes(keyValue.value)));
+      ++taken;
+    }
+  }
+  return taken;
+}
+
 // Reads the first line of each wanted key (`Value` has cp932Key and cp932Value) from a section's
 // body, up to the next header or until every key is found. This loop may meet every line of a
 // large file, so a line that cannot hold a wanted key costs one look at its first byte besides
@@ -398,14 +350,7 @@ void ReadKeysOfSection(const std::string& text, std::size_t bodyBegin, std::vect
     if (*first == '[' || firstBytes.Contains(*first)) {
       const BodyLine body = BodyLineAt(text, static_cast<std::size_t>(lineBegin - bytes));
       if (body.isHeader) return;
-      if (const auto keyValue = KeyOfLine(body.content)) {
-        for (Value& wanted : values) {
-          if (!wanted.cp932Value && NamesMatch(keyValue->name, wanted.cp932Key)) {
-            wanted.cp932Value = std::string(CutToMaxValueBytes(StripQuotes(keyValue->value)));
-            --missing;
-          }
-        }
-      }
+      if (const auto keyValue = KeyOfLine(body.content)) missing -= TakeKeyValue(*keyValue, values);
       lineBegin = bytes + body.line.next;
       continue;
     }
@@ -441,12 +386,6 @@ std::string ProfileSection::ReadString(std::string_view key, std::string_view fa
 
 std::int32_t ProfileSection::ReadInteger(std::string_view key, std::int32_t fallback) const {
   return FindInteger(key).value_or(fallback);
-}
-
-std::int16_t ProfileSection::ReadInteger16(std::string_view key, std::int16_t fallback) const {
-  const auto value = FindInteger(key);
-  if (!value) return fallback;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value & 0xFFFF));
 }
 
 bool ProfileSection::ReadBool(std::string_view key, bool fallback) const {
@@ -494,41 +433,6 @@ std::vector<ProfileSection> ProfileDocument::ReadSections(
     if (bodies[i]) ReadKeysOfSection(text_, *bodies[i], results[i].values_);
   }
   return results;
-}
-
-std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
-                                        std::string_view fallback) const {
-  return ReadSection(section, {&key, 1}).ReadString(key, fallback);
-}
-
-std::int32_t ProfileDocument::ReadInteger(std::string_view section, std::string_view key,
-                                          std::int32_t fallback) const {
-  return ReadSection(section, {&key, 1}).ReadInteger(key, fallback);
-}
-
-std::int16_t ProfileDocument::ReadInteger16(std::string_view section, std::string_view key,
-                                            std::int16_t fallback) const {
-  return ReadSection(section, {&key, 1}).ReadInteger16(key, fallback);
-}
-
-bool ProfileDocument::ReadBool(std::string_view section, std::string_view key,
-                               bool fallback) const {
-  return ReadSection(section, {&key, 1}).ReadBool(key, fallback);
-}
-
-void ProfileDocument::WriteString(std::string_view section, std::string_view key,
-                                  std::string_view value) {
-  const ProfileEntry entry{std::string(key), std::string(value)};
-  WriteSection(section, {&entry, 1});
-}
-
-void ProfileDocument::WriteInteger(std::string_view section, std::string_view key,
-                                   std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void ProfileDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
 }
 
 void ProfileDocument::WriteSection(std::string_view section,

@@ -16,9 +16,12 @@ namespace tarvola {
 // ReadSection). Reading a key that was not asked for gives the fallback, as a missing key does.
 class ProfileSection {
  public:
+  // The value of a key, or `fallback` when the key is absent (lines without "=" are no keys).
   std::string ReadString(std::string_view key, std::string_view fallback) const;
+  // The value read by ParseInteger (core/text_reading.h): decimal or hexadecimal behind "$",
+  // "0x", "0X", "x" or "X". Anything else, an empty value included, gives `fallback`.
   std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
-  std::int16_t ReadInteger16(std::string_view key, std::int16_t fallback) const;
+  // An integer read as above: non-zero is true, zero is false, anything unreadable `fallback`.
   bool ReadBool(std::string_view key, bool fallback) const;
 
  private:
@@ -60,9 +63,9 @@ struct ProfileEntry {
 // every line of the document ends in CR LF.
 //
 // Every query and edit costs at most a few passes over the text, whatever it holds (a file of
-// nothing but section headers, a section of millions of lines), and keeps no index of it. Read
-// the keys of one or more sections with ReadSection(s) and write them with WriteSection, so that
-// a large file is walked once for all of them.
+// nothing but section headers, a section of millions of lines), and keeps no index of it. Keys
+// are read with ReadSection(s) and written with WriteSection, so that a large file is walked once
+// for all of them.
 class ProfileDocument {
  public:
   static constexpr std::size_t kMaxValueBytes = 2047;
@@ -80,33 +83,10 @@ class ProfileDocument {
   // The same for several sections at once, still in one pass; one result per request, in order.
   std::vector<ProfileSection> ReadSections(std::span<const ProfileSectionRequest> requests) const;
 
-  // The value of a key, or `fallback` when the key is absent (lines without "=" are no keys).
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view fallback) const;
-
-  // The value read as an integer: optional leading spaces, an optional "+" or "-", then decimal
-  // digits inside the signed 32-bit range, or hexadecimal digits behind "$", "0x", "0X", "x" or
-  // "X" worth up to 32 bits (a signed 32-bit pattern, negated after a "-"). Anything else,
-  // including an empty value and trailing characters, gives `fallback`.
-  std::int32_t ReadInteger(std::string_view section, std::string_view key,
-                           std::int32_t fallback) const;
-
-  // An integer read as above and then taken by its low 16 bits as a signed 16-bit number.
-  std::int16_t ReadInteger16(std::string_view section, std::string_view key,
-                             std::int16_t fallback) const;
-
-  // An integer read as above: non-zero is true, zero is false, anything unreadable `fallback`.
-  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
-
-  // Replaces the value of the key in place, or adds "key=value" after the last non-blank line of
-  // its section, or adds the section with the key at the end of the document. Line breaks inside
-  // a name or value are written as spaces, so the document keeps its lines.
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
-  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
-  // Written as "1" or "0".
-  void WriteBool(std::string_view section, std::string_view key, bool value);
-
-  // The entries written one after the other as WriteString writes them, finding the section once.
+  // Writes each entry in turn: replaces the value of its key in place, or adds "key=value" after
+  // the last non-blank line of the section, or adds the section with the key at the end of the
+  // document; the section is found once. Line breaks inside a name or value are written as
+  // spaces, so the document keeps its lines.
   void WriteSection(std::string_view section, std::span<const ProfileEntry> entries);
 
   // Removes every section of that name: its header and all lines up to the next section.

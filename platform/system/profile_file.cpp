@@ -23,14 +23,22 @@ ProfileLoadResult LoadProfileForUpdate(const std::string& path) {
     case FileReadResult::Status::kMissing:
       break;
     case FileReadResult::Status::kFailed:
-      result.error = std::move(read.error);
+      result.failure = std::move(read.failure);
       break;
   }
   return result;
 }
 
-FileWriteResult SaveProfileFile(const std::string& path, const ProfileDocument& document) {
+std::optional<Failure> SaveProfileFile(const std::string& path, const ProfileDocument& document) {
   return WriteFileAtomically(path, document.Bytes());
+}
+
+std::optional<Failure> UpdateProfileFile(const std::string& path,
+                                         const std::function<void(ProfileDocument&)>& change) {
+  ProfileLoadResult loaded = LoadProfileForUpdate(path);
+  if (loaded.failure) return loaded.failure;
+  change(loaded.document);
+  return SaveProfileFile(path, loaded.document);
 }
 
 }  // namespace tarvola

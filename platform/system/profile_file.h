@@ -1,6 +1,8 @@
 // INI files on disk: reading one that may be anything, and the load-edit-save cycle of a write.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/system/atomic_file_write.h"
@@ -17,8 +19,8 @@ ProfileDocument ReadProfileFile(const std::string& path);
 
 struct ProfileLoadResult {
   ProfileDocument document;
-  std::string error;  // empty when `document` holds the whole file, or the file does not exist
-  bool ok() const { return error.empty(); }
+  std::optional<Failure> failure;  // nothing when `document` holds the whole file or none exists
+  bool ok() const { return !failure; }
 };
 
 // The first half of a change to a file: a missing file gives an empty document; a path that
@@ -26,6 +28,10 @@ struct ProfileLoadResult {
 ProfileLoadResult LoadProfileForUpdate(const std::string& path);
 
 // Replaces the file with the document's bytes (WriteFileAtomically).
-FileWriteResult SaveProfileFile(const std::string& path, const ProfileDocument& document);
+std::optional<Failure> SaveProfileFile(const std::string& path, const ProfileDocument& document);
+
+// The whole cycle: loads the file for update, lets `change` edit the document and saves it.
+std::optional<Failure> UpdateProfileFile(const std::string& path,
+                                         const std::function<void(ProfileDocument&)>& change);
 
 }  // namespace tarvola

@@ -32,6 +32,29 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"$1G", 0}, IntegerCase{"-", 0}, IntegerCase{"+", 0},
                     IntegerCase{"abc", 0}, IntegerCase{"１２", 0}, IntegerCase{"12a", 0}));
 
+// The spin edits take decimal numbers only; a text that is no number at all gives nothing,
+// which TextToInteger turns into 0.
+TEST(ParseIntegerTest, TellsNoNumberFromZeroAndCanRefuseHexadecimal) {
+  const struct {
+    const char* text;
+    std::optional<std::int32_t> withHexadecimal;
+    std::optional<std::int32_t> decimalOnly;
+  } cases[] = {
+      {" 12", 12, 12},
+      {"-0", 0, 0},
+      {"0", 0, 0},
+      {"", std::nullopt, std::nullopt},
+      {"$1F", 31, std::nullopt},
+      {"0x10", 16, std::nullopt},
+      {"x1", 1, std::nullopt},
+      {"2147483648", std::nullopt, std::nullopt},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(ParseInteger(entry.text), entry.withHexadecimal) << entry.text;
+    EXPECT_EQ(ParseInteger(entry.text, IntegerForms::DecimalOnly), entry.decimalOnly) << entry.text;
+  }
+}
+
 struct RealCase {
   const char* text;
   double value;

@@ -31,7 +31,7 @@ TEST_F(ComparisonDataTest, SavedInputsLoadBackIntoAnotherForm) {
     ComparisonForm saved;
     EnterInputs(saved, inputs);
     ASSERT_EQ(Shown(saved), inputs);
-    ASSERT_TRUE(SaveComparisonData(path, true, saved).ok());
+    ASSERT_FALSE(SaveComparisonData(path, true, saved));
 
     ComparisonForm loaded;
     EnterInputs(loaded, {"999", 0, "5", 5, false, "3", 3, "4", 4, "777", "1"});
@@ -49,7 +49,7 @@ TEST_F(ComparisonDataTest, WritesTheKeysInOrderAsTheFileForm) {
   EnterInputs(form, {"230", 1, "10", 10, false, "10", 10, "11", 11, "", "9430"});
   form.SetEditText(EditId::LabeledEdit6, "");  // an empty amount is written as an empty value
   form.SetEditText(EditId::LabeledEdit5, " 9430\t\x01");
-  ASSERT_TRUE(SaveComparisonData(path, true, form).ok());
+  ASSERT_FALSE(SaveComparisonData(path, true, form));
 
   EXPECT_EQ(ReadBytes(path),
             FileBytes({"[DATA]", "ファイル名=" + path, "片道料金=230", "行程区分=1", "回数=10",
@@ -61,7 +61,7 @@ TEST_F(ComparisonDataTest, SavingReplacesOnlyTheDataSection) {
   WriteBytes(path, FileBytes({"; kept", "[Other]", "x=1", "[data]", "片道料金=5", "ファイル名=old",
                               "[Last]", "y = \"2\""}));
   ComparisonForm form;
-  ASSERT_TRUE(SaveComparisonData(path, false, form).ok());
+  ASSERT_FALSE(SaveComparisonData(path, false, form));
 
   EXPECT_EQ(ReadBytes(path),
             FileBytes({"; kept", "[Other]", "x=1", "[Last]", "y = \"2\"", "[DATA]",

@@ -2,9 +2,9 @@
 // the inputs a form shows, comparable as one value.
 #pragma once
 
+#include "model/comparison_form.h"
 #include "platform/system/cp932.h"
 #include "tests/support/temporary_folder.h"
-#include "model/comparison_form.h"
 
 #include <cstdint>
 #include <ostream>

@@ -28,8 +28,8 @@ class FileFailuresTest : public testing::Test {
   bool BothSavesFail(const std::string& target) {
     CloseSettings close;
     close.saveState = true;
-    const bool dataFailed = !SaveComparisonData(target, true, form).ok();
-    const bool settingsFailed = !SaveSettingsAtClose(target, close, form).ok();
+    const bool dataFailed = SaveComparisonData(target, true, form).has_value();
+    const bool settingsFailed = SaveSettingsAtClose(target, close, form).has_value();
     return dataFailed && settingsFailed;
   }
 

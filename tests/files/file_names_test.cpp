@@ -1,19 +1,10 @@
-// Folders, names, the settings file's path and the captions derived from paths.
+// The settings file's path and the captions derived from paths.
 #include "files/file_names.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvola {
 namespace {
-
-TEST(FileNamesTest, SplitsPathsAtTheLastSeparator) {
-  EXPECT_EQ(FolderOfPath("/home/jo/定期券/route.dat"), "/home/jo/定期券/");
-  EXPECT_EQ(NameOfPath("/home/jo/定期券/route.dat"), "route.dat");
-  EXPECT_EQ(FolderOfPath("/route.dat"), "/");
-  EXPECT_EQ(FolderOfPath("route.dat"), "");
-  EXPECT_EQ(NameOfPath("route.dat"), "route.dat");
-  EXPECT_EQ(NameOfPath("/home/jo/"), "");
-}
 
 TEST(FileNamesTest, PutsTheSettingsFileBesideTheExecutable) {
   EXPECT_EQ(SettingsFilePath("/opt/tarvola/bin/tarvola"), "/opt/tarvola/bin/tarvola.ini");

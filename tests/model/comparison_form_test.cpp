@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -397,6 +398,22 @@ TEST_F(ComparisonFormTest, SpinsClampStepWithoutWrappingAndWriteTheirEdit) {
     EXPECT_EQ(Text(form.Spin(c.spin).edit), c.shown);
     EXPECT_EQ(std::to_string(form.SpinPosition(c.spin)), c.shown);
   }
+}
+
+// A stored or computed figure set into a spin is taken by its low 16 bits as a signed number.
+TEST(SpinStateTest, TakesTheLow16BitsAsSigned) {
+  const SpinState widest{0, INT16_MIN, INT16_MAX, false, EditId::LabeledEdit2};
+  const struct {
+    std::int32_t value;
+    std::int16_t position;
+  } cases[] = {
+      {500, 500},  {0, 0},          {65546, 10},  // 65536 + 10
+      {65535, -1}, {32768, -32768}, {-1, -1},    {0x10005, 5},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(widest.PositionFor(entry.value), entry.position);
+  const SpinState trips{10, 1, 180, false, EditId::LabeledEdit2};
+  EXPECT_EQ(trips.PositionFor(65536 + 500), 180);
+  EXPECT_EQ(trips.PositionFor(65535), 1);
 }
 
 TEST_F(ComparisonFormTest, SpinReadsItsEditOnlyWhenItHoldsAPositionInItsLimits) {

@@ -1,5 +1,6 @@
 // Tests of the output files: code page, whole-file replacement and the error text.
 #include "output/output_file.h"
+#include "resources/app_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,11 @@ TEST_F(OutputFileTest, ReadOnlyFileIsReportedAndKept) {
   const std::string path = PathOf("locked.txt");
   Write(path, "keep me\r\n");
   chmod(path.c_str(), 0444);
-  const std::error_code error = WriteOutputFile(path, "new\r\n");
-  ASSERT_TRUE(error);
+  const std::optional<Failure> failure = WriteOutputFile(path, "new\r\n");
+  ASSERT_TRUE(failure);
   EXPECT_EQ(Read(path), "keep me\r\n");
-  EXPECT_EQ(OutputFileErrorText(path, error),
-            "ファイル \"" + path + "\" を作成できません。" + error.message());
+  EXPECT_EQ(CannotCreateFileMessage(path, failure->error.message()),
+            "ファイル \"" + path + "\" を作成できません。" + failure->error.message());
 }
 
 }  // namespace

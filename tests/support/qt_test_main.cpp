@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
 
   QTimer modalWatchdog;
-  QObject::connect(&modalWatchdog, &QTimer::timeout, [] {
+  QObject::connect(&modalWatchdog, &QTimer::timeout, &modalWatchdog, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       ADD_FAILURE() << "unexpected modal dialog: " << modal->metaObject()->className() << " \""
                     << modal->windowTitle().toStdString() << "\"";

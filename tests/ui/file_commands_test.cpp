@@ -20,7 +20,9 @@
 
 #include "files/comparison_data.h"
 #include "files/file_names.h"
+#include "platform/system/path_names.h"
 #include "tests/files/data_file_fixtures.h"
+#include "tests/support/profile_keys.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/test_services.h"
 
@@ -269,10 +271,10 @@ TEST_F(FileCommandsTest, AMaximisedCloseStartsMaximisedOverTheNormalBounds) {
   commands.SaveAtClose(true);
   window.hide();
   const ProfileDocument settings = ProfileDocument::FromBytes(ReadBytes(settingsPath));
-  EXPECT_EQ(settings.ReadInteger("POSITION", "State", -1), 2);
-  EXPECT_EQ(settings.ReadInteger("POSITION", "ShowCmd", -1), 3);
-  EXPECT_EQ(settings.ReadInteger("POSITION", "Left", 0), -300);
-  EXPECT_EQ(settings.ReadInteger("POSITION", "Right", 0), 200);
+  EXPECT_EQ(ReadInteger(settings, "POSITION", "State", -1), 2);
+  EXPECT_EQ(ReadInteger(settings, "POSITION", "ShowCmd", -1), 3);
+  EXPECT_EQ(ReadInteger(settings, "POSITION", "Left", 0), -300);
+  EXPECT_EQ(ReadInteger(settings, "POSITION", "Right", 0), 200);
 
   QString nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);

@@ -3,9 +3,9 @@
 
 #include "platform/system/atomic_file_write.h"
 #include "platform/system/executable_path.h"
-#include "tests/support/temporary_folder.h"
 #include "tests/support/fake_message_boxes.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,14 @@ namespace {
 
 constexpr const char* kOldBytes = "[DATA]\r\nold=1\r\n";
 
+std::error_code ErrorOf(const std::optional<Failure>& failure) {
+  return failure ? failure->error : std::error_code();
+}
+
+std::string DescriptionOf(const std::optional<Failure>& failure) {
+  return failure ? failure->Describe() : std::string();
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat status {};
   stat(path.c_str(), &status);
@@ -27,10 +35,10 @@ mode_t ModeOf(const std::string& path) {
 TEST(AtomicFileWriteTest, CreatesANewFileWithTheUsualPermissions) {
   TemporaryFolder folder;
   const mode_t previousMask = umask(022);
-  const FileWriteResult result = WriteFileAtomically(folder.Path("new.dat"), "abc\r\n");
+  const std::optional<Failure> result = WriteFileAtomically(folder.Path("new.dat"), "abc\r\n");
   umask(previousMask);
 
-  ASSERT_TRUE(result.ok()) << result.message;
+  ASSERT_FALSE(result) << result->Describe();
   EXPECT_EQ(ReadBytes(folder.Path("new.dat")), "abc\r\n");
   EXPECT_EQ(ModeOf(folder.Path("new.dat")), 0644u);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"new.dat"});
@@ -42,9 +50,9 @@ TEST(AtomicFileWriteTest, ReplacesAFileKeepingItsPermissions) {
   WriteBytes(path, kOldBytes);
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
 
-  const FileWriteResult result = WriteFileAtomically(path, "new");
+  const std::optional<Failure> result = WriteFileAtomically(path, "new");
 
-  ASSERT_TRUE(result.ok()) << result.message;
+  ASSERT_FALSE(result) << result->Describe();
   EXPECT_EQ(ReadBytes(path), "new");
   EXPECT_EQ(ModeOf(path), 0640u);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.ini"});
@@ -55,7 +63,7 @@ TEST(AtomicFileWriteTest, ReplacesTheFileALinkNames) {
   WriteBytes(folder.Path("real.ini"), kOldBytes);
   std::filesystem::create_symlink("real.ini", folder.Path("link.ini"));
 
-  ASSERT_TRUE(WriteFileAtomically(folder.Path("link.ini"), "new").ok());
+  ASSERT_FALSE(WriteFileAtomically(folder.Path("link.ini"), "new"));
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
   EXPECT_EQ(ReadBytes(folder.Path("real.ini")), "new");
@@ -69,17 +77,18 @@ TEST(AtomicFileWriteTest, LeavesTheOldFileWhenAStepFails) {
     const std::string path = folder.Path("data.dat");
     WriteBytes(path, kOldBytes);
 
-    FileWriteResult result;
+    std::optional<Failure> result;
     {
       const ScopedFileWriteFault fault(step, std::errc::no_space_on_device);
       result = WriteFileAtomically(path, std::string(100000, 'x'));
     }
 
     const int stepNumber = static_cast<int>(step);
-    EXPECT_EQ(result.error, std::errc::no_space_on_device) << stepNumber;
-    EXPECT_NE(result.message.find(std::make_error_code(std::errc::no_space_on_device).message()),
-              std::string::npos)
-        << result.message;
+    EXPECT_EQ(ErrorOf(result), std::errc::no_space_on_device) << stepNumber;
+    EXPECT_NE(
+        DescriptionOf(result).find(std::make_error_code(std::errc::no_space_on_device).message()),
+        std::string::npos)
+        << DescriptionOf(result);
     EXPECT_EQ(ReadBytes(path), kOldBytes) << stepNumber;
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"}) << stepNumber;
   }
@@ -92,7 +101,8 @@ TEST(AtomicFileWriteTest, LeavesTheOldFileWhenTheDiskRefusesMidWrite) {
   WriteBytes(path, kOldBytes);
 
   EXPECT_TRUE(SucceedsUnderFileSizeLimit(1000, [&path] {
-    return WriteFileAtomically(path, std::string(100000, 'x')).error == std::errc::file_too_large;
+    return ErrorOf(WriteFileAtomically(path, std::string(100000, 'x'))) ==
+           std::errc::file_too_large;
   })) << "the write should have failed with EFBIG";
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
@@ -104,10 +114,10 @@ TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
   WriteBytes(path, kOldBytes);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
 
-  const FileWriteResult result = WriteFileAtomically(path, "new");
+  const std::optional<Failure> result = WriteFileAtomically(path, "new");
 
-  EXPECT_EQ(result.error, std::errc::permission_denied);
-  EXPECT_NE(result.message.find("read-only"), std::string::npos) << result.message;
+  EXPECT_EQ(ErrorOf(result), std::errc::permission_denied);
+  EXPECT_NE(DescriptionOf(result).find("read-only"), std::string::npos) << DescriptionOf(result);
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"read-only.ini"});
 }
@@ -119,9 +129,9 @@ TEST(AtomicFileWriteTest, RefusesAFileThisUserMayNotWrite) {
   WriteBytes(path, kOldBytes);
   ASSERT_EQ(chmod(path.c_str(), 0466), 0);  // writable for group and others, not the owner
 
-  const FileWriteResult result = WriteFileAtomically(path, "new");
+  const std::optional<Failure> result = WriteFileAtomically(path, "new");
 
-  EXPECT_EQ(result.error, std::errc::permission_denied);
+  EXPECT_EQ(ErrorOf(result), std::errc::permission_denied);
   EXPECT_EQ(ReadBytes(path), kOldBytes);
 }
 
@@ -129,8 +139,8 @@ TEST(AtomicFileWriteTest, RefusesFoldersAndMissingFolders) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("sub"));
 
-  EXPECT_EQ(WriteFileAtomically(folder.Path("sub"), "x").error, std::errc::is_a_directory);
-  EXPECT_EQ(WriteFileAtomically(folder.Path("none/file.ini"), "x").error,
+  EXPECT_EQ(ErrorOf(WriteFileAtomically(folder.Path("sub"), "x")), std::errc::is_a_directory);
+  EXPECT_EQ(ErrorOf(WriteFileAtomically(folder.Path("none/file.ini"), "x")),
             std::errc::no_such_file_or_directory);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"sub"});
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path("sub")));

@@ -1,5 +1,6 @@
 // The private-profile reading and editing rules, as file bytes in and values or bytes out.
 #include "platform/system/profile_document.h"
+#include "tests/support/profile_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(ProfileDocumentTest, ReadsValuesByTheProfileRules) {
   };
   for (const ReadCase& entry : cases) {
     const ProfileDocument document = ProfileDocument::FromBytes(entry.file);
-    EXPECT_EQ(document.ReadString(entry.section, entry.key, kMissing), entry.expected)
+    EXPECT_EQ(ReadString(document, entry.section, entry.key, kMissing), entry.expected)
         << entry.file;
   }
 }
@@ -76,7 +77,7 @@ TEST(ProfileDocumentTest, CutsValuesAt2047BytesWithoutSplittingACharacter) {
   };
   for (const auto& entry : cases) {
     const ProfileDocument document = ProfileDocument::FromBytes("[A]\r\nk=" + entry.value + "\r\n");
-    EXPECT_EQ(document.ReadString("A", "k", ""), entry.expected) << entry.value.size();
+    EXPECT_EQ(ReadString(document, "A", "k", ""), entry.expected) << entry.value.size();
   }
 }
 
@@ -120,25 +121,9 @@ TEST(ProfileDocumentTest, ReadsIntegers) {
   for (const auto& entry : cases) {
     const ProfileDocument document =
         ProfileDocument::FromBytes(std::string("[DATA]\r\nn=") + entry.value + "\r\n");
-    EXPECT_EQ(document.ReadInteger("DATA", "n", kFallback), entry.expected) << entry.value;
+    EXPECT_EQ(ReadInteger(document, "DATA", "n", kFallback), entry.expected) << entry.value;
   }
-  EXPECT_EQ(ProfileDocument().ReadInteger("DATA", "n", kFallback), kFallback);
-}
-
-TEST(ProfileDocumentTest, ReadsLow16BitsAsSignedForSpinPositions) {
-  const struct {
-    const char* value;
-    std::int16_t expected;
-  } cases[] = {
-      {"500", 500},   {"0", 0},          {"65546", 10},  // 65536 + 10
-      {"65535", -1},  {"32768", -32768}, {"-1", -1},
-      {"0x10005", 5}, {"abc", 10},       {"99999999999", 10},
-  };
-  for (const auto& entry : cases) {
-    const ProfileDocument document =
-        ProfileDocument::FromBytes(std::string("[DATA]\r\nn=") + entry.value + "\r\n");
-    EXPECT_EQ(document.ReadInteger16("DATA", "n", 10), entry.expected) << entry.value;
-  }
+  EXPECT_EQ(ReadInteger(ProfileDocument(), "DATA", "n", kFallback), kFallback);
 }
 
 TEST(ProfileDocumentTest, ReadsBooleansAsIntegers) {
@@ -153,7 +138,7 @@ TEST(ProfileDocumentTest, ReadsBooleansAsIntegers) {
   for (const auto& entry : cases) {
     const ProfileDocument document =
         ProfileDocument::FromBytes(std::string("[MODE]\r\nb=") + entry.value + "\r\n");
-    EXPECT_EQ(document.ReadBool("MODE", "b", entry.fallback), entry.expected) << entry.value;
+    EXPECT_EQ(ReadBool(document, "MODE", "b", entry.fallback), entry.expected) << entry.value;
   }
 }
 
@@ -167,26 +152,26 @@ struct EditCase {
 const EditCase kEdits[] = {
     {"replace in place, other lines kept",
      "; head\r\n[A]\r\nx = 1\r\n  Key = old \r\n[B]\r\nkey=2\r\n",
-     [](ProfileDocument& d) { d.WriteString("a", "KEY", "new"); },
+     [](ProfileDocument& d) { WriteString(d, "a", "KEY", "new"); },
      "; head\r\n[A]\r\nx = 1\r\nKey=new\r\n[B]\r\nkey=2\r\n"},
     {"append at the end of the section, before its blank lines", "[A]\r\nx=1\r\n\r\n\r\n[B]\r\n",
      [](ProfileDocument& d) {
-       d.WriteString("A", "y", "2");
-       d.WriteString("A", "z", "3");
+       WriteString(d, "A", "y", "2");
+       WriteString(d, "A", "z", "3");
      },
      "[A]\r\nx=1\r\ny=2\r\nz=3\r\n\r\n\r\n[B]\r\n"},
     {"append to an empty section", "[A]\r\n[B]\r\n",
-     [](ProfileDocument& d) { d.WriteString("A", "k", "v"); }, "[A]\r\nk=v\r\n[B]\r\n"},
+     [](ProfileDocument& d) { WriteString(d, "A", "k", "v"); }, "[A]\r\nk=v\r\n[B]\r\n"},
     {"new section at the end", "[A]\r\nx=1",
      [](ProfileDocument& d) {
-       d.WriteString("B", "k", "v");
-       d.WriteString("B", "k2", "");
+       WriteString(d, "B", "k", "v");
+       WriteString(d, "B", "k2", "");
      },
      "[A]\r\nx=1\r\n[B]\r\nk=v\r\nk2=\r\n"},
-    {"new file", "", [](ProfileDocument& d) { d.WriteInteger("POSITION", "Left", -120); },
+    {"new file", "", [](ProfileDocument& d) { WriteString(d, "POSITION", "Left", "-120"); },
      "[POSITION]\r\nLeft=-120\r\n"},
     {"LF lines come out as CR LF", "top\n[A]\nx=1\n",
-     [](ProfileDocument& d) { d.WriteBool("A", "x", false); }, "top\r\n[A]\r\nx=0\r\n"},
+     [](ProfileDocument& d) { WriteString(d, "A", "x", "0"); }, "top\r\n[A]\r\nx=0\r\n"},
     {"remove a section in the middle",
      "top\r\n[A]\r\na=1\r\n[DATA]\r\nk=1\r\n; note\r\n[B]\r\nb=2\r\n",
      [](ProfileDocument& d) { d.RemoveSection("data"); }, "top\r\n[A]\r\na=1\r\n[B]\r\nb=2\r\n"},
@@ -196,13 +181,13 @@ const EditCase kEdits[] = {
      "[A]\r\na=1\r\n"},
     {"junk, comments and invalid CP932 survive",
      "\x01junk\xFF\r\n[A]\r\n;comment\r\nno equals\r\n\x81\r\nk=1\r\n[B\r\n",
-     [](ProfileDocument& d) { d.WriteString("A", "k", "2"); },
+     [](ProfileDocument& d) { WriteString(d, "A", "k", "2"); },
      "\x01junk\xFF\r\n[A]\r\n;comment\r\nno equals\r\n\x81\r\nk=2\r\n[B\r\n"},
     {"line breaks in a value stay on its line", "",
-     [](ProfileDocument& d) { d.WriteString("A", "k", "1\r\n[B]\nx=2"); },
+     [](ProfileDocument& d) { WriteString(d, "A", "k", "1\r\n[B]\nx=2"); },
      "[A]\r\nk=1  [B] x=2\r\n"},
     {"Japanese names and values in CP932, '?' for the rest", "",
-     [](ProfileDocument& d) { d.WriteString("MODE", "フォルダ", "/home/jo/한/円"); },
+     [](ProfileDocument& d) { WriteString(d, "MODE", "フォルダ", "/home/jo/한/円"); },
      "[MODE]\r\n\x83\x74\x83\x48\x83\x8B\x83\x5F=/home/jo/?/\x89\x7E\r\n"},
 };
 
@@ -219,11 +204,11 @@ TEST(ProfileDocumentTest, ReplacesASectionAndKeepsTheRest) {
   ProfileDocument document = ProfileDocument::FromBytes(
       "[PROGRAM]\r\nName=tarvola\r\n[data]\r\n\x89\xF1\x90\x94=5\r\n[OTHER]\r\nx=\"kept\"\r\n");
   document.RemoveSection("DATA");
-  document.WriteString("DATA", "片道料金", "230");
-  document.WriteInteger("DATA", "行程区分", 1);
-  document.WriteInteger("DATA", "回数", 10);
-  document.WriteBool("DATA", "回数券区分", true);
-  document.WriteString("DATA", "定期券金額", "");
+  WriteString(document, "DATA", "片道料金", "230");
+  WriteString(document, "DATA", "行程区分", "1");
+  WriteString(document, "DATA", "回数", "10");
+  WriteString(document, "DATA", "回数券区分", "1");
+  WriteString(document, "DATA", "定期券金額", "");
   EXPECT_EQ(document.Bytes(),
             "[PROGRAM]\r\nName=tarvola\r\n[OTHER]\r\nx=\"kept\"\r\n[DATA]\r\n"
             "\x95\xD0\x93\xB9\x97\xBF\x8B\xE0=230\r\n"
@@ -231,8 +216,8 @@ TEST(ProfileDocumentTest, ReplacesASectionAndKeepsTheRest) {
             "\x89\xF1\x90\x94=10\r\n"
             "\x89\xF1\x90\x94\x8C\x94\x8B\xE6\x95\xAA=1\r\n"
             "\x92\xE8\x8A\xFA\x8C\x94\x8B\xE0\x8A\x7A=\r\n");
-  EXPECT_EQ(document.ReadInteger16("data", "回数", 0), 10);
-  EXPECT_EQ(document.ReadString("Other", "X", ""), "kept");
+  EXPECT_EQ(ReadInteger(document, "data", "回数", 0), 10);
+  EXPECT_EQ(ReadString(document, "Other", "X", ""), "kept");
 }
 
 // Several sections and keys found in one pass read exactly as one key at a time does.
@@ -265,7 +250,7 @@ TEST(ProfileDocumentTest, ReadsSeveralSectionsAsSingleKeysRead) {
   for (std::size_t i = 0; i < 4; ++i) {
     for (const std::string_view key : requests[i].keys) {
       EXPECT_EQ(sections[i].ReadString(key, kMissing),
-                document.ReadString(requests[i].section, key, kMissing))
+                ReadString(document, requests[i].section, key, kMissing))
           << requests[i].section << " " << key;
     }
   }
@@ -288,7 +273,8 @@ TEST(ProfileDocumentTest, WritesSeveralEntriesAsSingleWritesDo) {
     ProfileDocument together = ProfileDocument::FromBytes(file);
     together.WriteSection(section, entries);
     ProfileDocument oneByOne = ProfileDocument::FromBytes(file);
-    for (const ProfileEntry& entry : entries) oneByOne.WriteString(section, entry.key, entry.value);
+    for (const ProfileEntry& entry : entries)
+      WriteString(oneByOne, section, entry.key, entry.value);
     EXPECT_EQ(together.Bytes(), oneByOne.Bytes()) << section;
   }
   ProfileDocument document = ProfileDocument::FromBytes(file);

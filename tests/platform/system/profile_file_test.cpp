@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/profile_keys.h"
 #include "tests/support/temporary_folder.h"
 
 namespace tarvola {
@@ -24,7 +25,7 @@ TEST(ProfileFileTest, ReadsAnythingWithoutComplaint) {
     EXPECT_EQ(ReadProfileFile(folder.Path(name)).Bytes(), "") << name;
   }
   EXPECT_EQ(ReadProfileFile("/dev/zero").Bytes(), "");
-  EXPECT_EQ(ReadProfileFile(folder.Path("binary")).ReadString("DATA", "k", "none"), "none");
+  EXPECT_EQ(ReadString(ReadProfileFile(folder.Path("binary")), "DATA", "k", "none"), "none");
 }
 
 TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
@@ -55,11 +56,11 @@ TEST(ProfileFileTest, SavesTheDocumentsBytes) {
 
   ProfileLoadResult loaded = LoadProfileForUpdate(path);
   ASSERT_TRUE(loaded.ok());
-  loaded.document.WriteString("PROGRAM", "Name", "tarvola");
-  ASSERT_TRUE(SaveProfileFile(path, loaded.document).ok());
+  WriteString(loaded.document, "PROGRAM", "Name", "tarvola");
+  ASSERT_FALSE(SaveProfileFile(path, loaded.document));
 
   EXPECT_EQ(ReadBytes(path), "[PROGRAM]\r\nName=tarvola\r\n[KEEP]\r\n\x83\x5C=\x95\x5C\r\n");
-  EXPECT_EQ(ReadProfileFile(path).ReadString("keep", "ソ", ""), "表");
+  EXPECT_EQ(ReadString(ReadProfileFile(path), "keep", "ソ", ""), "表");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The saved notice, the error box and LastFolder after a file was written.
+#include "ui/file_write_confirmation.h"
+
+#include "platform/system/path_names.h"
+#include "resources/app_texts.h"
+
+#include <QDir>
+
+namespace tarvola {
+
+bool WriteAndConfirm(const QString& path, const std::function<std::optional<Failure>()>& write,
+                     const std::function<QString(const QString&, const Failure&)>& errorMessage,
+                     MessageBoxes& messageBoxes, QString& lastFolder) {
+  const QString shownPath = QDir::toNativeSeparators(path);
+  if (const std::optional<Failure> failure = write()) {
+    messageBoxes.Error(errorMessage(shownPath, *failure));
+    return false;
+  }
+  messageBoxes.Notice(shownPath + QString::fromUtf8(SavedNotice.data(), SavedNotice.size()));
+  lastFolder = QString::fromStdString(FolderOfPath(path.toStdString()));
+  return true;
+}
+
+}  // namespace tarvola
