@@ -12,6 +12,7 @@
 #include "platform/system/cp932.h"
 #include "model/comparison_form.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ int RunOutput(const CliRequest& request) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {
