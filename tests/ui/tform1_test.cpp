@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -490,6 +491,43 @@ TEST_F(TForm1Test, SaveStateMarkIsSharedByBothMenus) {
   form_.Save1->trigger();
   EXPECT_FALSE(form_.Save1->isChecked());
   EXPECT_FALSE(form_.Save2->isChecked());
+}
+
+// The colours found in `area` of `image`.
+QSet<QRgb> ColoursIn(const QImage& image, const QRect& area) {
+  QSet<QRgb> colours;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+  }
+  return colours;
+}
+
+// The save-state items draw their check mark while checked and nothing at all while unchecked,
+// not an empty box.
+TEST_F(TForm1Test, SaveStateItemsShowNoMarkWhileUnchecked) {
+  for (QAction* item : {form_.Save1, form_.Save2}) {
+    SCOPED_TRACE(item->objectName().toStdString());
+    QMenu* menu = item == form_.Save1 ? form_.Setting1->menu() : form_.PopupMenu1;
+    menu->resize(menu->sizeHint());
+    const auto drawn = [menu, item](bool checked) {
+      item->setChecked(checked);
+      return menu->grab().toImage();
+    };
+    const QImage unchecked = drawn(false);
+    const QImage checked = drawn(true);
+    item->setChecked(false);
+    const QRect row = menu->actionGeometry(item);
+
+    // Where the two differ lies the mark; just around it, an empty box would show its outline.
+    QRect mark;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+      for (int x = row.left(); x <= row.right(); ++x) {
+        if (unchecked.pixel(x, y) != checked.pixel(x, y)) mark |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(mark.isEmpty()) << "no check mark drawn";
+    EXPECT_EQ(ColoursIn(unchecked, mark.adjusted(-2, -2, 2, 2) & row).size(), 1);
+  }
 }
 
 TEST_F(TForm1Test, ButtonAndBothExitItemsCloseTheWindow) {
