@@ -23,6 +23,7 @@
 #include "resources/app_texts.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -186,6 +187,7 @@ int Run(const CliRequest& request) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {

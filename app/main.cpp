@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ int RunProgram(int argc, char** argv) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+  std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
   if (tarvola::AsksForVersion(argc, argv)) return tarvola::PrintVersion();
   return tarvola::RunProgram(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,19 @@ AboutBox::AboutBox(const QIcon& icon, std::function<QColor()> nextBottomColour, 
   layout->addLayout(buttons, 1, 0, 1, 2);
   layout->setHorizontalSpacing(16);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+  // The window exists from the first show on; installing the filter again replaces it.
+  windowHandle()->installEventFilter(this);
+  QDialog::showEvent(event);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  // Marked for painting before the window handles the exposure, which then paints instead of
+  // copying.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) update();
+  return QDialog::eventFilter(watched, event);
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {

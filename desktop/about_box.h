@@ -41,6 +41,11 @@ class AboutBox : public QDialog {
   // A paint of the whole box draws a new bottom colour; a paint of a part (behind a button whose
   // look changes) keeps the colour the rest of the box shows, so no seams appear.
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // An exposure of the window, as when a window that covered all or part of the box moves away,
+  // repaints the whole box and so draws a new colour; the toolkit alone would only copy back
+  // what was painted before.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::function<QColor()> nextBottomColour_;

@@ -12,6 +12,10 @@ EditableComboBox::EditableComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   lineEdit()->setAcceptDrops(false);
+  // Left to itself, the box selects the item whose text the line holds when editing finishes
+  // (focus leaving, Return) and reports that as a pick. Only a pick from the list or a typed
+  // completion may select an item here, so that selection is switched off.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   connect(lineEdit(), &QLineEdit::textEdited, this,
           [this](const QString& text) { emit textEditedByUser(text, characterTyped_); });
 }

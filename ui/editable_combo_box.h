@@ -1,6 +1,6 @@
 // An editable drop-down box that reports each edit of its text by the user, telling whether a
 // character was typed (as opposed to Backspace, Delete, cutting or pasting). Completion is left
-// to whoever handles the report; the box does not complete or insert anything by itself.
+// to whoever handles the report; the box does not complete, insert or select anything by itself.
 #pragma once
 
 #include <QComboBox>

@@ -33,7 +33,7 @@ ShortcutCommands::ShortcutCommands(MessageBoxes& messageBoxes, std::string execu
 void ShortcutCommands::RegisterOnDesktop() {
   const std::optional<PreparedShortcut> shortcut = Prepare(Place::Desktop);
   if (!shortcut || !messageBoxes_.Question(QStringLiteral("デスクトップに登録しますか？"))) return;
-  Save(Place::Desktop, *shortcut);
+  Save(*shortcut);
 }
 
 void ShortcutCommands::RegisterForAutostart() {
@@ -41,7 +41,7 @@ void ShortcutCommands::RegisterForAutostart() {
   if (!shortcut ||
       !messageBoxes_.Question(QStringLiteral("スタートアップ（自動起動）に登録しますか？")))
     return;
-  Save(Place::Autostart, *shortcut);
+  Save(*shortcut);
 }
 
 void ShortcutCommands::RegisterInApplicationsMenu() {
@@ -49,7 +49,7 @@ void ShortcutCommands::RegisterInApplicationsMenu() {
     return;
   const std::optional<PreparedShortcut> shortcut = Prepare(Place::ApplicationsMenu);
   if (!shortcut) return;
-  Save(Place::ApplicationsMenu, *shortcut);
+  Save(*shortcut);
 }
 
 std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Place place) {
@@ -73,13 +73,6 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
     messageBoxes_.Error(Utf8(folder.error));
     return std::nullopt;
   }
-  // The desktop folder belongs to the desktop and is never made here; the other two are made
-  // when the entry is saved.
-  std::error_code error;
-  if (place == Place::Desktop && !std::filesystem::is_directory(folder.path, error)) {
-    messageBoxes_.Error("フォルダ " + Quoted(folder.path) + " が見つかりません");
-    return std::nullopt;
-  }
   PreparedShortcut shortcut;
   shortcut.entryText = ShortcutEntryText(executablePath_, AppCaption, kIconName);
   shortcut.path = folder.path + "/" + std::string(AppCaption) + ".desktop";
@@ -87,16 +80,15 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
   return shortcut;
 }
 
-void ShortcutCommands::Save(Place place, const PreparedShortcut& shortcut) {
+void ShortcutCommands::Save(const PreparedShortcut& shortcut) {
   namespace fs = std::filesystem;
+  // A folder that does not exist yet (even the desktop on a fresh account) is made now, after Yes.
   std::error_code error;
-  if (place != Place::Desktop) {
-    fs::create_directories(shortcut.folder, error);
-    if (error) {
-      messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
-                          Utf8(error.message()));
-      return;
-    }
+  fs::create_directories(shortcut.folder, error);
+  if (error) {
+    messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
+                        Utf8(error.message()));
+    return;
   }
   if (const std::optional<Failure> failure =
           WriteFileAtomically(shortcut.path, shortcut.entryText)) {

@@ -36,8 +36,9 @@ class ShortcutCommands {
 
   // The entry and where it goes, or nothing after the error box has told why not.
   std::optional<PreparedShortcut> Prepare(Place place);
-  // Writes the entry, made executable, then confirms it; any failure goes to the error box.
-  void Save(Place place, const PreparedShortcut& shortcut);
+  // Makes the folder where missing, writes the entry, made executable, then confirms it; any
+  // failure goes to the error box.
+  void Save(const PreparedShortcut& shortcut);
 
   MessageBoxes& messageBoxes_;
   std::string executablePath_;

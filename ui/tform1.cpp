@@ -6,6 +6,7 @@
 #include "resources/form_texts.h"
 #include "ui/accelerators.h"
 #include "ui/captioned_group_box.h"
+#include "ui/check_mark_style.h"
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
@@ -308,6 +309,7 @@ void TForm1::BuildMainMenu() {
   Setting1 = AddSubmenu(MainMenu1, "Setting1", QStringLiteral("設定(&S)"), true);
   Save1 = AddItem(Setting1->menu(), "Save1", QStringLiteral("終了時の状態を保存(&S)"), true);
   Save1->setCheckable(true);
+  ShowCheckMarksOnlyWhenChecked(Setting1->menu());
 
   Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("ヘルプ(&H)"), true);
   QMenu* help = Help1->menu();
@@ -340,6 +342,7 @@ void TForm1::BuildPopupMenu() {
   N2 = AddSeparator(PopupMenu1, "N2");
   Save2 = AddItem(PopupMenu1, "Save2", QStringLiteral("終了時の状態を保存(&Z)"), true);
   Save2->setCheckable(true);
+  ShowCheckMarksOnlyWhenChecked(PopupMenu1);
   Exit2 = AddItem(PopupMenu1, "Exit2", QStringLiteral("終了(&E)"), true);
 
   for (QMenu* level : {PopupMenu1, popupResults}) KeepAcceleratorsUnique(level);

@@ -1,10 +1,19 @@
 // Whole-file replacement with POSIX calls: temporary file, write, fsync, permissions, rename.
 // A Win32 version would sit behind the same function (ReplaceFileW/MoveFileExW).
+//
+// No temporary file may outlive its writer. The bytes go into an unnamed file (O_TMPFILE) where
+// the file system allows it, which vanishes with its writer; it gets a name only for the moment
+// between linking it into the folder and renaming it over the target. Where unnamed files are
+// not available, the temporary is named from the start. Either way the writer holds an exclusive
+// lock (flock) on its temporary until it is gone or renamed, and every write first removes the
+// temporaries of the same target that no one holds: those a killed writer left behind.
 #include "platform/system/atomic_file_write.h"
 
 #include "platform/system/path_names.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +22,9 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tarvola {
 namespace {
@@ -34,6 +45,12 @@ std::optional<Failure> FailedAt(std::string step, int errorNumber) {
   return Failure{std::move(step), std::error_code(errorNumber, std::generic_category())};
 }
 
+// The folder of `target` as a path that can be opened: "." for a bare file name.
+std::string FolderToOpen(const std::string& target) {
+  const std::string folder = FolderOfPath(target);
+  return folder.empty() ? "." : folder;
+}
+
 // The file to replace: the path itself, or the file a symbolic link at the path names.
 std::string ReplacementTarget(const std::string& path) {
   struct stat linkStatus {};
@@ -45,25 +62,143 @@ std::string ReplacementTarget(const std::string& path) {
   return target;
 }
 
+constexpr std::size_t kSuffixLength = 16;
+
 std::string RandomSuffix() {
   thread_local std::mt19937_64 generator{std::random_device{}()};
-  char suffix[17];
+  char suffix[kSuffixLength + 1];
   std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
   return suffix;
 }
 
-// Creates ".<name>.<random>.tmp" beside the target; returns the descriptor or -1 with errno.
-int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& temporaryPath) {
+// Temporaries of `target` are named ".<name>.<16 hex digits>.tmp" in its folder.
+std::string TemporaryPrefix(const std::string& target) {
   constexpr std::size_t kMaxNamePart = 200;  // keeps the name within the system's limit
-  const std::string name = NameOfPath(target).substr(0, kMaxNamePart);
-  const std::string prefix = FolderOfPath(target) + "." + name + ".";
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    temporaryPath = prefix + RandomSuffix() + ".tmp";
-    const int descriptor =
-        open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  return "." + NameOfPath(target).substr(0, kMaxNamePart) + ".";
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
+  constexpr std::string_view kExtension = ".tmp";
+  if (entry.size() != prefix.size() + kSuffixLength + kExtension.size()) return false;
+  if (!entry.starts_with(prefix) || !entry.ends_with(kExtension)) return false;
+  const std::string_view suffix = entry.substr(prefix.size(), kSuffixLength);
+  return suffix.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens a file in a way that allows taking a lock on it, whatever its permissions.
+int OpenForLocking(const std::string& path) {
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  const int descriptor = open(path.c_str(), O_RDONLY | kFlags);
+  if (descriptor >= 0 || errno != EACCES) return descriptor;
+  return open(path.c_str(), O_WRONLY | kFlags);
+}
+
+// Removes `path` when it is a regular file of this user that no live writer holds.
+void RemoveIfAbandoned(const std::string& path) {
+  struct stat named {};
+  if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != geteuid()) {
+    return;
   }
-  return -1;
+  const int descriptor = OpenForLocking(path);
+  if (descriptor < 0) return;
+  struct stat opened {};
+  if (fstat(descriptor, &opened) == 0 && SameFile(opened, named) &&
+      flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    // Locked by us now, so no writer can take it up; the name must still be the file we hold.
+    if (lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) unlink(path.c_str());
+  }
+  close(descriptor);
+}
+
+// Removes the temporaries of `target` that writers killed before their rename left behind.
+void RemoveAbandonedTemporaries(const std::string& target) {
+  const std::string folder = FolderOfPath(target);
+  const std::string prefix = TemporaryPrefix(target);
+  DIR* listing = opendir(FolderToOpen(target).c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> abandoned;
+  while (const dirent* entry = readdir(listing)) {
+    if (IsTemporaryName(entry->d_name, prefix)) abandoned.push_back(folder + entry->d_name);
+  }
+  closedir(listing);
+  for (const std::string& path : abandoned) RemoveIfAbandoned(path);
+}
+
+// The temporary file being written: its descriptor, locked, and its path once it has a name.
+struct Temporary {
+  int descriptor = -1;
+  std::string path;  // empty while the file is unnamed
+};
+
+// Creates a named temporary beside the target and locks it; returns false with errno.
+bool CreateNamedTemporary(const std::string& target, mode_t mode, Temporary& temporary) {
+  const std::string prefix = FolderOfPath(target) + TemporaryPrefix(target);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = prefix + RandomSuffix() + ".tmp";
+    const int descriptor =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    if (descriptor < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    // Another writer cleaning up may have taken the new name for abandoned and removed it before
+    // the lock was ours; then try another name.
+    struct stat opened {};
+    struct stat named {};
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0 &&
+        lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) {
+      temporary = {descriptor, path};
+      return true;
+    }
+    close(descriptor);
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// The path under which this process reaches an open descriptor, for linking an unnamed file.
+std::string DescriptorPath(int descriptor) {
+  return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// Creates the temporary for `target`: unnamed where the system allows it, else named; locked
+// either way. Returns false with errno.
+bool CreateTemporary(const std::string& target, mode_t mode, Temporary& temporary) {
+#ifdef O_TMPFILE
+  const int descriptor = open(FolderToOpen(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (descriptor >= 0) {
+    // Giving it a name later goes through /proc; without /proc it is named from the start.
+    if (access(DescriptorPath(descriptor).c_str(), F_OK) == 0 && flock(descriptor, LOCK_EX) == 0) {
+      temporary = {descriptor, {}};
+      return true;
+    }
+    close(descriptor);
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return false;  // the folder itself is missing or may not be written
+  }
+#endif
+  return CreateNamedTemporary(target, mode, temporary);
+}
+
+// Gives an unnamed temporary its name beside the target, just before the rename; returns 0 or
+// the error number.
+int NameTemporary(const std::string& target, Temporary& temporary) {
+  if (!temporary.path.empty()) return 0;
+  const std::string prefix = FolderOfPath(target) + TemporaryPrefix(target);
+  const std::string source = DescriptorPath(temporary.descriptor);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = prefix + RandomSuffix() + ".tmp";
+    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary.path = path;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -131,30 +266,33 @@ std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_
     return FailedAt("check the file", errno);
   }
 
+  RemoveAbandonedTemporaries(target);
   if (const int error = InjectedErrorAt(FileWriteStep::kCreateTemporary)) {
     return FailedAt("create a temporary file", error);
   }
-  std::string temporaryPath;
-  const int descriptor = CreateTemporaryFile(target, oldFileExists ? 0600 : 0666, temporaryPath);
-  if (descriptor < 0) return FailedAt("create a temporary file", errno);
+  Temporary temporary;
+  if (!CreateTemporary(target, oldFileExists ? 0600 : 0666, temporary)) {
+    return FailedAt("create a temporary file", errno);
+  }
 
   std::string step;
-  int error = FillTemporaryFile(descriptor, bytes, oldFileExists ? &oldStatus : nullptr, step);
-  if (close(descriptor) != 0 && error == 0) {
-    error = errno;
-    step = "flush";
+  int error =
+      FillTemporaryFile(temporary.descriptor, bytes, oldFileExists ? &oldStatus : nullptr, step);
+  if (error == 0) {
+    step = "name the temporary file";
+    error = NameTemporary(target, temporary);
   }
   if (error == 0) {
     step = "rename";
     error = InjectedErrorAt(FileWriteStep::kRename);
-    if (error == 0 && rename(temporaryPath.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0 && rename(temporary.path.c_str(), target.c_str()) != 0) error = errno;
   }
-  if (error != 0) {
-    unlink(temporaryPath.c_str());
-    return FailedAt(step, error);
-  }
-  const std::string folder = FolderOfPath(target);
-  FlushFolder(folder.empty() ? "." : folder);
+  if (error != 0 && !temporary.path.empty()) unlink(temporary.path.c_str());
+  // The lock goes with the descriptor, so it is closed only once the temporary is renamed or
+  // gone; fsync has already reported any failure to write the bytes back.
+  close(temporary.descriptor);
+  if (error != 0) return FailedAt(step, error);
+  FlushFolder(FolderToOpen(target));
   return std::nullopt;
 }
 

@@ -13,7 +13,9 @@ namespace tarvola {
 // Writes `bytes` to a new temporary file in the folder of `path` (UTF-8), flushes it to disk,
 // gives it the old file's permissions (and, where allowed, its owner), and renames it over
 // `path`; a symbolic link is followed and the file it names is replaced. On any failure the
-// temporary file is removed and the old file stays byte for byte as it was.
+// temporary file is removed and the old file stays byte for byte as it was. A temporary that a
+// killed writer left behind (".<name>.<16 hex digits>.tmp", held by no one) is removed by the
+// next write of the same file.
 // An existing file that may not be written is refused and left alone: one this user lacks
 // write permission for, and one without any write bit in its mode (also for root), as well as
 // a folder or another file that is not a regular file. Gives nothing when the file was written.

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QExposeEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <deque>
 
@@ -62,8 +65,8 @@ class AboutBoxTest : public testing::Test {
     box_.show();
   }
 
-  std::deque<QColor> colours_{QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF), QColor(0, 0, 0),
-                              QColor(0, 0, 0)};
+  std::deque<QColor> colours_{QColor(0x12, 0x34, 0x56), QColor(0xAB, 0xCD, 0xEF),
+                              QColor(0x20, 0x40, 0x60), QColor(0, 0, 0)};
   AboutBox box_;
 };
 
@@ -122,6 +125,38 @@ TEST_F(AboutBoxTest, APaintOfAPartKeepsTheColourOfTheRest) {
   const QImage again = box_.grab(part).toImage();
   EXPECT_EQ(again.pixelColor(0, again.height() - 1), whole.pixelColor(0, whole.height() - 1));
   EXPECT_EQ(colours_.size(), 3u);
+}
+
+// What the screen shows of the box: its backing store, not a fresh rendering.
+QImage Shown(const QWidget& widget) {
+  return widget.screen()->grabWindow(widget.winId()).toImage();
+}
+
+// A window that covered the whole box or a part of it moves away: the whole box is painted anew
+// in a new colour, not restored from what was painted before.
+TEST_F(AboutBoxTest, UncoveringPaintsTheWholeBoxInANewColour) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box_));
+  QCoreApplication::processEvents();
+  const QImage before = Shown(box_);
+  ASSERT_EQ(before.size(), box_.size());
+  const int bottom = before.height() - 1;
+  const int right = before.width() - 1;
+  ASSERT_EQ(before.pixelColor(0, bottom), QColor(0x12, 0x34, 0x56));
+
+  const struct {
+    QRect uncovered;
+    QColor bottomColour;
+  } cases[] = {{box_.rect(), QColor(0xAB, 0xCD, 0xEF)},
+               {QRect(0, 0, 10, 10), QColor(0x20, 0x40, 0x60)}};
+  for (const auto& c : cases) {
+    QExposeEvent expose{QRegion(c.uncovered)};
+    QCoreApplication::sendEvent(box_.windowHandle(), &expose);
+    QCoreApplication::processEvents();
+    const QImage after = Shown(box_);
+    EXPECT_EQ(after.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(after.pixelColor(0, bottom), c.bottomColour);
+    EXPECT_EQ(after.pixelColor(right, bottom), c.bottomColour);
+  }
 }
 
 }  // namespace

@@ -290,9 +290,14 @@ TEST_F(ComparisonFormTest, TypingInTheTripKindBoxCompletesOrSelectsNothing) {
     const char* shown;
   };
   const Case cases[] = {
-      {"片", true, 0, "片道"}, {"往", true, 1, "往復"},
+      {"片", true, 0, "片道"},
+      {"往", true, 1, "往復"},
       {"往", false, -1, "往"},  // Backspace or deletion
-      {"x", true, -1, "x"},    {"", false, -1, ""},
+      {"x", true, -1, "x"},
+      {"", false, -1, ""},
+      // Pasting, deleting or undoing back to an item's whole text selects nothing either.
+      {"片道", false, -1, "片道"},
+      {"往復", false, -1, "往復"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -306,6 +311,21 @@ TEST_F(ComparisonFormTest, TypingInTheTripKindBoxCompletesOrSelectsNothing) {
     ASSERT_FALSE(effects.empty());
     EXPECT_EQ(effects.back(), FormEffect::FocusLabeledEdit2);
   }
+}
+
+TEST_F(ComparisonFormTest, PastingAnItemsTextConvertsTheTripsAsForNoTripKind) {
+  Type(EditId::LabeledEdit1, "230");
+  ASSERT_EQ(form.TripKind().itemIndex, 1);
+  form.EditTripKindText("片道", false);
+  EXPECT_EQ(form.TripKind().itemIndex, -1);
+  EXPECT_EQ(Text(EditId::LabeledEdit2), "10");
+  EXPECT_EQ(form.Label(LabelId::Label1).caption, "0円。");
+
+  // Only a pick selects the item, converting from the no rides counted last.
+  form.PickTripKind(0);
+  EXPECT_EQ(form.TripKind().itemIndex, 0);
+  EXPECT_EQ(Text(EditId::LabeledEdit2), "1");
+  EXPECT_EQ(form.Label(LabelId::Label1).caption, "230円。");
 }
 
 TEST_F(ComparisonFormTest, NoTripKindTwiceHalvesThenSetsOneTrip) {

@@ -172,14 +172,23 @@ INSTANTIATE_TEST_SUITE_P(Commands, ShortcutCommandsTest, testing::ValuesIn(kComm
 
 using ShortcutFoldersTest = ShortcutFixture;
 
-TEST_F(ShortcutFoldersTest, MissingDesktopFolderIsReportedBeforeAsking) {
-  fs::remove(root_.Path("home/デスクトップ"));
+TEST_F(ShortcutFoldersTest, AMissingDesktopFolderIsMadeAfterYes) {
+  const std::string desktop = root_.Path("home/デスクトップ");
+  fs::remove(desktop);
+  boxes_.AnswerNextQuestion(false);
   Run(Command::Desktop);
-  EXPECT_EQ(
-      boxes_.shown(),
-      (std::vector<Shown>{{Shown::Kind::Error,
-                           "フォルダ \"" + QString::fromStdString(root_.Path("home/デスクトップ")) +
-                               "\" が見つかりません"}}));
+  EXPECT_FALSE(fs::exists(desktop));
+
+  boxes_.AnswerNextQuestion(true);
+  Run(Command::Desktop);
+  const Shown question{Shown::Kind::Question, QStringLiteral("デスクトップに登録しますか？")};
+  const std::string entry = desktop + "/Tarvola.desktop";
+  EXPECT_EQ(boxes_.shown(),
+            (std::vector<Shown>{
+                question,
+                question,
+                {Shown::Kind::Notice, QString::fromStdString(entry) + " に登録しました。"}}));
+  EXPECT_EQ(ValidatorComplaints(entry), "");
 }
 
 TEST_F(ShortcutFoldersTest, NoHomeFolderIsReportedBeforeAskingOrAfterTheMenuQuestion) {
@@ -197,16 +206,29 @@ TEST_F(ShortcutFoldersTest, NoHomeFolderIsReportedBeforeAskingOrAfterTheMenuQues
             (std::vector<Shown>{noHome, noHome, menuQuestion, menuQuestion, noHome}));
 }
 
-TEST_F(ShortcutFoldersTest, AFolderThatCannotBeMadeIsReported) {
-  WriteBytes(root_.Path("data"), "a file where the data folder should be");
-  boxes_.AnswerNextQuestion(true);
-  Run(Command::Menu);
-  ASSERT_EQ(boxes_.shown().size(), 2u);
-  EXPECT_EQ(boxes_.shown()[1].kind, Shown::Kind::Error);
-  EXPECT_TRUE(boxes_.shown()[1].text.startsWith(
-      "フォルダ \"" + QString::fromStdString(root_.Path("data/applications")) +
-      "\" を作成できません。"))
-      << boxes_.shown()[1].text.toStdString();
+TEST_F(ShortcutFoldersTest, AFolderThatCannotBeMadeIsReportedAfterYes) {
+  const struct {
+    Command command;
+    const char* blocked;  // a file stands where this folder should be made
+    const char* folder;
+  } cases[] = {{Command::Desktop, "home/デスクトップ", "home/デスクトップ"},
+               {Command::Menu, "data", "data/applications"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    fs::remove(root_.Path(c.blocked));
+    WriteBytes(root_.Path(c.blocked), "a file where a folder should be");
+    const std::size_t earlier = boxes_.shown().size();
+    boxes_.AnswerNextQuestion(true);
+    Run(c.command);
+    ASSERT_EQ(boxes_.shown().size(), earlier + 2);
+    const Shown& asked = boxes_.shown()[earlier];
+    const Shown& error = boxes_.shown()[earlier + 1];
+    EXPECT_EQ(asked.kind, Shown::Kind::Question);
+    EXPECT_EQ(error.kind, Shown::Kind::Error);
+    EXPECT_TRUE(error.text.startsWith("フォルダ \"" + QString::fromStdString(root_.Path(c.folder)) +
+                                      "\" を作成できません。"))
+        << error.text.toStdString();
+  }
 }
 
 TEST_F(ShortcutFoldersTest, UnknownExecutableIsReportedBeforeAsking) {

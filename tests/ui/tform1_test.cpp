@@ -1,6 +1,7 @@
 // The main window driven as a person would: key clicks, mouse clicks, menu commands, resizing.
 #include "ui/tform1.h"
 
+#include "tests/support/qt_printers.h"
 #include "tests/support/test_services.h"
 
 #include "ui/editable_combo_box.h"
@@ -13,16 +14,22 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace tarvola {
 namespace {
@@ -242,6 +249,135 @@ TEST_F(TForm1Test, TripKindCompletesTypedTextAndConvertsTheTrips) {
   EXPECT_EQ(form_.Label1->text(), Q("230円。"));
 }
 
+// Edits of the trip-kind box that are no typed completion select no item, even when they leave
+// the text of one; only a pick from the list or a typed completion selects. Each case starts
+// from the fare 230 with "往復" and 10 trips, the window active and the caret in the box.
+struct TripKindEdit {
+  const char* name;
+  // Edits the box; `focusBox` puts the focus back into it, as a click there would.
+  std::function<void(TForm1&, const std::function<void()>& focusBox)> edit;
+  const char* shown;
+  const char* trips;
+  const char* label1;
+};
+
+void PrintTo(const TripKindEdit& edit, std::ostream* out) {
+  *out << edit.name;
+}
+
+class TripKindEditTest : public TForm1Test, public ::testing::WithParamInterface<TripKindEdit> {
+ protected:
+  void SetUp() override {
+    TForm1Test::SetUp();
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    TypeFare();
+    FocusBox();
+  }
+
+  void FocusBox() {
+    form_.ComboBox1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form_.ComboBox1, Qt::Key_End);
+  }
+};
+
+void SelectAllAndPress(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  form.ComboBox1->lineEdit()->selectAll();
+  QTest::keyClick(form.ComboBox1, key, modifiers);
+}
+
+void PasteFromContextMenu(TForm1& form) {
+  QLineEdit* line = form.ComboBox1->lineEdit();
+  line->selectAll();
+  const QPoint inside = line->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, line->mapToGlobal(inside));
+  QApplication::sendEvent(line, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  // The paste item is the one that shows the paste shortcut.
+  const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text().endsWith('\t' + pasteKey)) paste = action;
+  }
+  ASSERT_NE(paste, nullptr);
+  ASSERT_TRUE(paste->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+}
+
+TEST_P(TripKindEditTest, SelectsNoItem) {
+  QApplication::clipboard()->setText(Q("片道"));
+  GetParam().edit(form_, [this] { FocusBox(); });
+  Settle();
+  EXPECT_EQ(form_.ComboBox1->currentText(), Q(GetParam().shown));
+  EXPECT_EQ(form_.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(form_.Model().TripKind().itemIndex, -1);
+  EXPECT_EQ(form_.LabeledEdit2->text(), Q(GetParam().trips));
+  EXPECT_EQ(form_.Label1->text(), Q(GetParam().label1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TForm1Test, TripKindEditTest,
+    ::testing::Values(
+        // Pasting over the whole text: the 20 rides of "往復" become 10 trips of no kind.
+        TripKindEdit{
+            "CtrlV",
+            [](TForm1& form, auto&) { SelectAllAndPress(form, Qt::Key_V, Qt::ControlModifier); },
+            "片道", "10", "0円。"},
+        TripKindEdit{
+            "ShiftInsert",
+            [](TForm1& form, auto&) { SelectAllAndPress(form, Qt::Key_Insert, Qt::ShiftModifier); },
+            "片道", "10", "0円。"},
+        TripKindEdit{"ContextMenu", [](TForm1& form, auto&) { PasteFromContextMenu(form); }, "片道",
+                     "10", "0円。"},
+        // "往復x" counts no rides, so the Backspace back to "往復" leaves one trip.
+        TripKindEdit{"Backspace",
+                     [](TForm1& form, const auto& focusBox) {
+                       QTest::keyClicks(form.ComboBox1, QStringLiteral("x"));
+                       focusBox();
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Backspace);
+                     },
+                     "往復", "1", "0円。"},
+        TripKindEdit{"Undo",
+                     [](TForm1& form, const auto& focusBox) {
+                       QTest::keyClicks(form.ComboBox1, QStringLiteral("x"));
+                       focusBox();
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Backspace);
+                       focusBox();
+                       QTest::keyClicks(form.ComboBox1, QStringLiteral("y"));
+                       focusBox();
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Z, Qt::ControlModifier);
+                     },
+                     "往復", "1", "0円。"},
+        // Return and leaving the box with Tab after a paste select nothing either.
+        TripKindEdit{"PasteThenReturn",
+                     [](TForm1& form, const auto& focusBox) {
+                       SelectAllAndPress(form, Qt::Key_V, Qt::ControlModifier);
+                       focusBox();
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Return);
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Tab);
+                     },
+                     "片道", "10", "0円。"}),
+    [](const ::testing::TestParamInfo<TripKindEdit>& info) {
+      return std::string(info.param.name);
+    });
+
+// The middle button pastes the selection where the platform keeps one (X11).
+TEST_F(TripKindEditTest, MiddleClickPasteSelectsNoItem) {
+  if (!QApplication::clipboard()->supportsSelection()) {
+    GTEST_SKIP() << "this platform keeps no selection to paste";
+  }
+  SelectAllAndPress(form_, Qt::Key_Backspace, Qt::NoModifier);
+  FocusBox();
+  QApplication::clipboard()->setText(Q("片道"), QClipboard::Selection);
+  QTest::mouseClick(form_.ComboBox1->lineEdit(), Qt::MiddleButton);
+  Settle();
+  EXPECT_EQ(form_.ComboBox1->currentText(), Q("片道"));
+  EXPECT_EQ(form_.ComboBox1->currentIndex(), -1);
+  EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("1"));
+  EXPECT_EQ(form_.Label1->text(), Q("0円。"));
+}
+
 TEST_F(TForm1Test, ClearEmptiesTheFareAndFocusesIt) {
   TypeFare();
   QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("9430"));
@@ -355,6 +491,43 @@ TEST_F(TForm1Test, SaveStateMarkIsSharedByBothMenus) {
   form_.Save1->trigger();
   EXPECT_FALSE(form_.Save1->isChecked());
   EXPECT_FALSE(form_.Save2->isChecked());
+}
+
+// The colours found in `area` of `image`.
+QSet<QRgb> ColoursIn(const QImage& image, const QRect& area) {
+  QSet<QRgb> colours;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+  }
+  return colours;
+}
+
+// The save-state items draw their check mark while checked and nothing at all while unchecked,
+// not an empty box.
+TEST_F(TForm1Test, SaveStateItemsShowNoMarkWhileUnchecked) {
+  for (QAction* item : {form_.Save1, form_.Save2}) {
+    SCOPED_TRACE(item->objectName().toStdString());
+    QMenu* menu = item == form_.Save1 ? form_.Setting1->menu() : form_.PopupMenu1;
+    menu->resize(menu->sizeHint());
+    const auto drawn = [menu, item](bool checked) {
+      item->setChecked(checked);
+      return menu->grab().toImage();
+    };
+    const QImage unchecked = drawn(false);
+    const QImage checked = drawn(true);
+    item->setChecked(false);
+    const QRect row = menu->actionGeometry(item);
+
+    // Where the two differ lies the mark; just around it, an empty box would show its outline.
+    QRect mark;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+      for (int x = row.left(); x <= row.right(); ++x) {
+        if (unchecked.pixel(x, y) != checked.pixel(x, y)) mark |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(mark.isEmpty()) << "no check mark drawn";
+    EXPECT_EQ(ColoursIn(unchecked, mark.adjusted(-2, -2, 2, 2) & row).size(), 1);
+  }
 }
 
 TEST_F(TForm1Test, ButtonAndBothExitItemsCloseTheWindow) {

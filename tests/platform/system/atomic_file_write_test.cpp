@@ -1,13 +1,21 @@
 // Whole-file replacement: the new bytes and permissions on success, the old file untouched on
-// every failure, and read-only files refused.
+// every failure and every crash, read-only files refused, and no temporary file left behind.
 #include "platform/system/atomic_file_write.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/file_size_limit.h"
@@ -106,6 +114,81 @@ TEST(AtomicFileWriteTest, LeavesTheOldFileWhenTheDiskRefusesMidWrite) {
   })) << "the write should have failed with EFBIG";
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
+}
+
+TEST(AtomicFileWriteTest, TheNextWriteRemovesOnlyAbandonedTemporariesOfItsTarget) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("data.dat");
+  WriteBytes(path, kOldBytes);
+  const std::vector<std::string> abandoned = {".data.dat.0123456789abcdef.tmp",
+                                              ".data.dat.ffffffffffffffff.tmp"};
+  const std::vector<std::string> kept = {
+      ".data.dat.0123456789ABCDEF.tmp",   // not a name this program gives
+      ".data.dat.0123456789abcde.tmp",    // one digit short
+      ".other.dat.0123456789abcdef.tmp",  // another target's
+      "data.dat.0123456789abcdef.tmp",    // not hidden
+      ".data.dat.1111111111111111.tmp",   // a folder
+      ".data.dat.2222222222222222.tmp",   // a link
+      ".data.dat.3333333333333333.tmp",   // held by a live writer
+  };
+  for (const std::string& name : abandoned) WriteBytes(folder.Path(name), "left over");
+  for (std::size_t i = 0; i < 4; ++i) WriteBytes(folder.Path(kept[i]), "someone else's");
+  std::filesystem::create_directory(folder.Path(kept[4]));
+  std::filesystem::create_symlink(abandoned[0], folder.Path(kept[5]));
+  WriteBytes(folder.Path(kept[6]), "being written");
+  const int live = open(folder.Path(kept[6]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+  ASSERT_FALSE(WriteFileAtomically(path, "new"));
+  close(live);
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("data.dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Entries(), expected);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+// Writers killed at random moments: the target always holds the old or the new bytes, and
+// whatever a writer left behind is gone after the next write.
+TEST(AtomicFileWriteTest, AKilledWriterLeavesTheOldOrNewFileAndNothingThatOutlivesTheNextWrite) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("data.dat");
+  const std::string oldBytes(60000, 'o');
+  const std::string newBytes(90000, 'n');
+  ASSERT_FALSE(WriteFileAtomically(path, oldBytes));
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+
+  for (int trial = 0; trial < 40; ++trial) {
+    SCOPED_TRACE(trial);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      close(ready[0]);
+      [[maybe_unused]] const ssize_t signalled = write(ready[1], "r", 1);
+      for (;;) {
+        WriteFileAtomically(path, newBytes);
+        WriteFileAtomically(path, oldBytes);
+      }
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+
+    const std::string content = ReadBytes(path);
+    EXPECT_TRUE(content == oldBytes || content == newBytes) << content.size() << " bytes";
+    ASSERT_FALSE(WriteFileAtomically(path, oldBytes));
+    ASSERT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
+  }
 }
 
 TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
