@@ -1,6 +1,8 @@
 // Reading the settings at start-up and writing them at close.
 #include "files/settings_file.h"
 
+#include "files/file_names.h"
+#include "platform/system/folders.h"
 #include "platform/system/profile_file.h"
 #include "resources/app_texts.h"
 
@@ -102,6 +104,9 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
 
 SaveResult SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
                                ComparisonForm& form) {
+  if (const FileWriteResult folder = CreateFolders(FolderOfPath(path)); !folder.ok()) {
+    return {folder.message};
+  }
   ProfileLoadResult loaded = LoadProfileForUpdate(path);
   if (!loaded.ok()) return {"read the file: " + loaded.error};
   PutCloseSettings(loaded.document, close, form);

@@ -1,0 +1,18 @@
+// Whether a folder takes new files, and making the folders a file is to be written into.
+#pragma once
+
+#include <string>
+
+#include "platform/system/atomic_file_write.h"
+
+namespace tarvola {
+
+// True when `folder` (UTF-8) is a folder this user may create files in. A folder without any
+// write bit in its mode counts as read-only also for root, whom the system lets through.
+bool FolderMayBeWritten(const std::string& folder);
+
+// Makes `folder` (UTF-8) and the missing folders above it, each readable by the user alone.
+// Succeeds at once when the folder exists.
+FileWriteResult CreateFolders(const std::string& folder);
+
+}  // namespace tarvola
