@@ -1,6 +1,9 @@
 // Reading the settings at start-up and writing them at close.
 #include "files/settings_file.h"
 
+#include "files/file_names.h"
+#include "platform/system/folders.h"
+#include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
 #include "resources/app_texts.h"
 
@@ -102,6 +105,7 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
 
 std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
                                            ComparisonForm& form) {
+  if (std::optional<Failure> folder = CreateFolders(FolderOfPath(path))) return folder;
   return UpdateProfileFile(
       path, [&](ProfileDocument& document) { PutCloseSettings(document, close, form); });
 }

@@ -1,4 +1,4 @@
-// The settings file beside the executable: what start-up restores (window placement and state,
+// The settings file: what start-up restores (window placement and state,
 // the save-state option, the last inputs) and what closing the window writes.
 //
 // The window placement is kept in the form of the Windows placement record. On Linux and other
@@ -81,7 +81,8 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
 
 // Applies PutCloseSettings to the settings file at `path` (UTF-8) as one replacement of the whole
 // file; a failure leaves the file as it was. A file that cannot be read whole, or may not be
-// written, is refused. Gives nothing when the file was written.
+// written, is refused. A missing folder of the file is made first (see ChooseSettingsFilePath).
+// Gives nothing when the file was written.
 std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
                                            ComparisonForm& form);
 

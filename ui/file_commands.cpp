@@ -1,9 +1,11 @@
 // Open, Save Data, drops, the command-line file and the settings file on the desktop services.
 #include "ui/file_commands.h"
 
+#include "desktop/xdg_folders.h"
 #include "files/comparison_data.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
+#include "files/settings_location.h"
 #include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
 #include "ui/file_write_confirmation.h"
@@ -51,7 +53,9 @@ FileCommands::FileCommands(QWidget& window, ComparisonForm& form, Services servi
       lastFolder_(lastFolder),
       showModelState_(std::move(showModelState)),
       executablePath_(executablePath),
-      settingsPath_(FromUtf8(SettingsFilePath(Utf8(executablePath)))) {
+      settingsPath_(FromUtf8(ChooseSettingsFilePath(Utf8(executablePath),
+                                                    ConfigHome(ProcessEnvironment()).path,
+                                                    SystemSettingsPlaceProbe()))) {
   window_.setAcceptDrops(true);
   // Installed on the application, so that a drop on a control that takes text drops of its own
   // (an edit) still loads the file instead of pasting its name.

@@ -21,12 +21,14 @@ class FileCommands : public QObject {
   // input model it shows, and `showModelState` mirrors the model into the widgets after a load.
   // `lastFolder` is the window's LastFolder, where the dialogs open and which every open, save,
   // drop and start-up moves to the folder of its file. The settings file lies beside
-  // `executablePath`, the running program's path.
+  // `executablePath`, the running program's path, or where ChooseSettingsFilePath puts it when
+  // that folder may not be written.
   FileCommands(QWidget& window, ComparisonForm& form, Services services, QString& lastFolder,
                std::function<void()> showModelState, const QString& executablePath);
   ~FileCommands() override;
 
-  // The settings file: the executable's path with ".ini" for its extension.
+  // The settings file: the executable's path with ".ini" for its extension, beside it or in the
+  // user's configuration folder.
   const QString& SettingsPath() const { return settingsPath_; }
 
   // Start-up, in FormCreate once the window's base client size is recorded and before the window

@@ -67,7 +67,10 @@ e2e_teardown() {
     wait_until 5 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
-  [[ -n ${WORK:-} ]] && rm -rf "$WORK"
+  if [[ -n ${WORK:-} ]]; then
+    chmod -R u+w "$WORK" 2>/dev/null # a scenario may have made folders read-only
+    rm -rf "$WORK"
+  fi
   exit "$status"
 }
 
@@ -177,10 +180,11 @@ record_window() {
     >"$ARTIFACTS/$1.txt" 2>&1
 }
 
-# start_and_wait_for_main_window <path>: starts a copy and waits for its main window "Tarvola";
-# leaves the process in STARTED_PID and the window in MAIN_WINDOW.
+# start_and_wait_for_main_window <path> [arguments...]: starts a copy (or a command that runs
+# one in its place) and waits for its main window "Tarvola"; leaves the process in STARTED_PID
+# and the window in MAIN_WINDOW.
 start_and_wait_for_main_window() {
-  start_program "$1"
+  start_program "$@"
   MAIN_WINDOW=$(wait_for_window "$STARTED_PID" '^Tarvola$') ||
     fail "$1 (process $STARTED_PID) showed no window titled Tarvola"
   [[ $(window_title "$MAIN_WINDOW") == Tarvola ]] ||

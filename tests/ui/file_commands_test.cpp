@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <filesystem>
 #include <memory>
 
 #include "files/comparison_data.h"
@@ -36,6 +37,25 @@ QString Q(const std::string& utf8) {
 QPoint PrimaryTopLeft() {
   return QGuiApplication::primaryScreen()->geometry().topLeft();
 }
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name), old_(qgetenv(name)) {
+    qputenv(name, QByteArray::fromStdString(value));
+  }
+  ~ScopedEnvironment() {
+    if (old_.isNull()) {
+      qunsetenv(name_);
+    } else {
+      qputenv(name_, old_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+};
 
 // A window with one edit (which takes text drops of its own) and the file commands over it.
 struct WindowWithFileCommands {
@@ -301,6 +321,32 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
             (std::vector<FakeMessageBoxes::Shown>{
                 {FakeMessageBoxes::Shown::Kind::Error, Q(settingsPath) + " に書き込めません"}}));
   EXPECT_EQ(ReadBytes(settingsPath), oldBytes);
+}
+
+// Installed where the user may not write: the settings go to $XDG_CONFIG_HOME/tarvola and come
+// back from there.
+TEST_F(FileCommandsTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfigurationFolder) {
+  const std::string programFolder = folder.Path("bin");
+  const std::string configHome = folder.Path("config");
+  const std::string kept = configHome + "/tarvola/tarvola.ini";
+  std::filesystem::create_directories(programFolder);
+  ASSERT_EQ(chmod(programFolder.c_str(), 0555), 0);
+  const ScopedEnvironment environment("XDG_CONFIG_HOME", configHome);
+
+  QString startFolder;
+  WindowWithFileCommands installed(services, programFolder + "/tarvola", startFolder);
+  EXPECT_EQ(installed.commands->SettingsPath(), Q(kept));
+  EnterInputs(installed.form, {"230", 1, "10", 10, true, "10", 10, "11", 11, "", "9430"});
+  installed.commands->SaveAtClose(true);
+  EXPECT_TRUE(services.messageBoxes.shown().empty());
+
+  QString nextFolder;
+  WindowWithFileCommands next(services, programFolder + "/tarvola", nextFolder);
+  EXPECT_TRUE(next.commands->RestoreAtStartup(QString()));
+  EXPECT_EQ(Shown(next.form), Shown(installed.form));
+  EXPECT_EQ(nextFolder, Q(configHome + "/tarvola/"));
+  EXPECT_NE(ReadBytes(kept).find("\r\nPath=" + programFolder + "/\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(programFolder + "/tarvola.ini"));
 }
 
 TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsAPath) {

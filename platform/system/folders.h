@@ -1,0 +1,19 @@
+// Whether a folder takes new files, and making the folders a file is to be written into.
+#pragma once
+
+#include "platform/system/failure.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvola {
+
+// True when `folder` (UTF-8) is a folder this user may create files in. A folder without any
+// write bit in its mode counts as read-only also for root, whom the system lets through.
+bool FolderMayBeWritten(const std::string& folder);
+
+// Makes `folder` (UTF-8) and the missing folders above it, each readable by the user alone.
+// Succeeds at once when the folder exists.
+std::optional<Failure> CreateFolders(const std::string& folder);
+
+}  // namespace tarvola

@@ -1,0 +1,160 @@
+// Where the settings file lies: the choice between beside the executable and the user's
+// configuration folder, and a settings file kept and found again in either place.
+#include "files/settings_location.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "files/settings_file.h"
+#include "platform/system/profile_file.h"
+#include "tests/files/data_file_fixtures.h"
+
+namespace tarvola {
+namespace {
+
+struct ChoiceCase {
+  const char* name;
+  const char* executable;
+  const char* configHome;
+  std::set<std::string> existing;  // paths the probe reports as existing
+  std::set<std::string> writable;  // folders the probe reports as writable
+  const char* expected;
+};
+
+TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
+  const ChoiceCase cases[] = {
+      {"folder writable, no file yet",
+       "/opt/t/tarvola",
+       "/home/a/.config",
+       {},
+       {"/opt/t/"},
+       "/opt/t/tarvola.ini"},
+      {"file beside a read-only folder",
+       "/usr/bin/tarvola",
+       "/home/a/.config",
+       {"/usr/bin/tarvola.ini", "/home/a/.config/tarvola/tarvola.ini"},
+       {},
+       "/usr/bin/tarvola.ini"},
+      {"read-only folder, no file",
+       "/usr/bin/tarvola",
+       "/home/a/.config",
+       {},
+       {},
+       "/home/a/.config/tarvola/tarvola.ini"},
+      {"only the configuration folder's file",
+       "/usr/bin/tarvola",
+       "/home/a/.config",
+       {"/home/a/.config/tarvola/tarvola.ini"},
+       {},
+       "/home/a/.config/tarvola/tarvola.ini"},
+      {"the same file name, extension replaced",
+       "/usr/lib/x/tarvola.bin",
+       "/cfg/",
+       {},
+       {},
+       "/cfg/tarvola/tarvola.ini"},
+      {"other executable name", "/usr/bin/fares", "/cfg", {}, {}, "/cfg/tarvola/fares.ini"},
+      {"another file's existence does not count",
+       "/usr/bin/tarvola",
+       "/cfg",
+       {"/usr/bin/tarvola", "/usr/bin/fares.ini"},
+       {},
+       "/cfg/tarvola/tarvola.ini"},
+      {"no configuration folder known", "/usr/bin/tarvola", "", {}, {}, "/usr/bin/tarvola.ini"},
+  };
+  for (const ChoiceCase& c : cases) {
+    const SettingsPlaceProbe probe{
+        [&](const std::string& path) { return c.existing.contains(path); },
+        [&](const std::string& folder) { return c.writable.contains(folder); }};
+    EXPECT_EQ(ChooseSettingsFilePath(c.executable, c.configHome, probe), c.expected) << c.name;
+  }
+}
+
+// A program unpacked in one folder and the user's configuration folder, on real files. The
+// program's folder is made read-only (no write bit, which counts also for root).
+class SettingsPlacesTest : public testing::Test {
+ protected:
+  SettingsPlacesTest() {
+    std::filesystem::create_directories(programFolder);
+    std::filesystem::create_directories(configHome);
+  }
+  ~SettingsPlacesTest() override { chmod(programFolder.c_str(), 0755); }
+
+  std::string Chosen() const {
+    return ChooseSettingsFilePath(executable, configHome, SystemSettingsPlaceProbe());
+  }
+  void MakeProgramFolderReadOnly() const { ASSERT_EQ(chmod(programFolder.c_str(), 0555), 0); }
+
+  TemporaryFolder root;
+  const std::string programFolder = root.Path("program");
+  const std::string executable = programFolder + "/tarvola";
+  const std::string beside = programFolder + "/tarvola.ini";
+  const std::string configHome = root.Path("config");
+  const std::string inConfig = configHome + "/tarvola/tarvola.ini";
+};
+
+TEST_F(SettingsPlacesTest, AFileBesideTheExecutableWinsOverOneInTheConfigurationFolder) {
+  EXPECT_EQ(Chosen(), beside) << "a writable program folder";
+
+  WriteBytes(beside, FileBytes({"[DATA]", "片道料金=120"}));
+  std::filesystem::create_directories(configHome + "/tarvola");
+  WriteBytes(inConfig, FileBytes({"[DATA]", "片道料金=999"}));
+  MakeProgramFolderReadOnly();
+  EXPECT_EQ(Chosen(), beside);
+
+  ASSERT_EQ(chmod(programFolder.c_str(), 0755), 0);
+  std::filesystem::remove(beside);
+  MakeProgramFolderReadOnly();
+  EXPECT_EQ(Chosen(), inConfig);
+}
+
+TEST_F(SettingsPlacesTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfigurationFolder) {
+  MakeProgramFolderReadOnly();
+  const std::string path = Chosen();
+  ASSERT_EQ(path, inConfig);
+
+  ComparisonForm form;
+  EnterInputs(form, {"230", 1, "10", 10, true, "10", 10, "11", 11, "", "9430"});
+  CloseSettings close;
+  close.executableName = "tarvola";
+  close.executableFolder = programFolder + "/";
+  close.saveState = true;
+  close.placement = {0, 1, -1, -1, 40, 30, 521, 430};
+  close.state = WindowState::Maximized;
+  const std::optional<Failure> saved = SaveSettingsAtClose(path, close, form);
+  ASSERT_FALSE(saved) << saved->Describe();
+
+  struct stat status {};
+  ASSERT_EQ(stat((configHome + "/tarvola").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u) << "the folder made for the settings";
+  EXPECT_FALSE(std::filesystem::exists(beside));
+
+  // The next start finds the same file and reads it back.
+  EXPECT_EQ(Chosen(), path);
+  const StartupSettings startup = ReadStartupSettings(ReadProfileFile(path), PlacementDefaults());
+  EXPECT_TRUE(startup.saveState);
+  EXPECT_EQ(startup.placement.left, 40);
+  EXPECT_EQ(startup.placement.bottom, 430);
+  EXPECT_EQ(startup.state, WindowState::Maximized);
+  ComparisonForm restored;
+  ApplyComparisonData(startup.data, restored);
+  EXPECT_EQ(Shown(restored), Shown(form));
+}
+
+TEST_F(SettingsPlacesTest, AConfigurationFolderThatCannotBeMadeFailsTheSave) {
+  WriteBytes(root.Path("file"), "not a folder");
+  ComparisonForm form;
+  CloseSettings close;
+  const std::optional<Failure> saved =
+      SaveSettingsAtClose(root.Path("file/tarvola/tarvola.ini"), close, form);
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->Describe().find("create the folder"), std::string::npos) << saved->Describe();
+  EXPECT_EQ(ReadBytes(root.Path("file")), "not a folder");
+}
+
+}  // namespace
+}  // namespace tarvola
