@@ -64,6 +64,12 @@ std::string_view CutToMaxValueBytes(std::string_view value) {
   return value.substr(0, length);
 }
 
+// A value is a C string to the callers of the platform's profile functions: it ends at its first
+// NUL byte.
+std::string_view CutAtNul(std::string_view value) {
+  return value.substr(0, value.find('\0'));
+}
+
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -152,9 +158,10 @@ std::string WithCrLfLineEnds(std::string bytes) {
   return result;
 }
 
-// A name or value as it goes into a line: CP932, with line breaks turned into spaces.
+// A name or value as it goes into a line: CP932, up to its first NUL, with line breaks turned
+// into spaces.
 std::string ToLineText(std::string_view utf8) {
-  std::string text = Utf8ToCp932(utf8);
+  std::string text = Utf8ToCp932(CutAtNul(utf8));
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -401,7 +408,8 @@ void ReadKeysOfSection(const std::string& text, std::size_t bodyBegin, std::vect
       if (const auto keyValue = KeyOfLine(body.content)) {
         for (Value& wanted : values) {
           if (!wanted.cp932Value && NamesMatch(keyValue->name, wanted.cp932Key)) {
-            wanted.cp932Value = std::string(CutToMaxValueBytes(StripQuotes(keyValue->value)));
+            wanted.cp932Value =
+                std::string(CutToMaxValueBytes(CutAtNul(StripQuotes(keyValue->value))));
             --missing;
           }
         }
@@ -454,10 +462,21 @@ bool ProfileSection::ReadBool(std::string_view key, bool fallback) const {
   return value ? *value != 0 : fallback;
 }
 
-ProfileDocument ProfileDocument::FromBytes(std::string cp932Bytes) {
+ProfileDocument ProfileDocument::FromBytes(std::string fileBytes) {
   ProfileDocument document;
-  document.text_ = std::move(cp932Bytes);
-  document.hasCrLfLineEnds_ = document.text_.empty();
+  constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
+  if (fileBytes.starts_with(kUtf16LeByteOrderMark)) {
+    document.text_ =
+        Utf16LeToCp932(std::string_view(fileBytes).substr(kUtf16LeByteOrderMark.size()));
+  } else {
+    document.text_ = std::move(fileBytes);
+  }
+  // A lone CR ends a line as LF does; as LF it gets its CR back when the lines are written.
+  std::string& text = document.text_;
+  for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') text[cr] = '\n';
+  }
+  document.hasCrLfLineEnds_ = text.empty();
   return document;
 }
 
