@@ -6,10 +6,10 @@
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
+#include "platform/qt/qt_text.h"
 #include "resources/app_texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tarvola {
@@ -43,7 +43,7 @@ std::string ReportCommands::Timestamp() const {
 
 void ReportCommands::CopyReportToClipboard() {
   const ReportLines lines = BuildReport(form_, Timestamp());
-  services_.clipboard.SetText(QString::fromStdString(ReportText(lines)));
+  services_.clipboard.SetText(FromUtf8(ReportText(lines)));
 }
 
 void ReportCommands::SaveReportAsTextFile() {
@@ -58,7 +58,7 @@ void ReportCommands::SaveReportAsTextFile() {
 void ReportCommands::MailReport() {
   const ReportLines lines = BuildReport(form_, Timestamp());
   // What the mail program makes of the address is its own affair; nothing is reported here.
-  services_.shell.OpenUrl(QString::fromStdString(ReportMailAddress(lines)));
+  services_.shell.OpenUrl(FromUtf8(ReportMailAddress(lines)));
 }
 
 void ReportCommands::ExportWorksheet() {
@@ -72,15 +72,13 @@ void ReportCommands::ExportWorksheet() {
 
 void ReportCommands::WriteFileAndConfirm(const QString& path, const std::string& utf8Text) {
   const QString shownPath = QDir::toNativeSeparators(path);
-  const std::error_code error = WriteOutputFile(QFile::encodeName(path).toStdString(), utf8Text);
+  const std::error_code error = WriteOutputFile(PathToBytes(path), utf8Text);
   if (error) {
-    services_.messageBoxes.Error(
-        QString::fromStdString(OutputFileErrorText(shownPath.toStdString(), error)));
+    services_.messageBoxes.Error(FromUtf8(OutputFileErrorText(ToUtf8(shownPath), error)));
     return;
   }
-  services_.messageBoxes.Notice(shownPath +
-                                QString::fromUtf8(SavedNotice.data(), SavedNotice.size()));
-  lastFolder_ = QString::fromStdString(FolderOfPath(path.toStdString()));
+  services_.messageBoxes.Notice(shownPath + FromUtf8(SavedNotice));
+  lastFolder_ = PathFromBytes(FolderOfPath(PathToBytes(path)));
 }
 
 }  // namespace tarvola

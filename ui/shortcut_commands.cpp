@@ -2,6 +2,7 @@
 #include "ui/shortcut_commands.h"
 
 #include "desktop/desktop_entry.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system/atomic_file_write.h"
 #include "resources/app_texts.h"
 
@@ -14,12 +15,8 @@ namespace {
 constexpr char kConfirmation[] = " に登録しました。";
 constexpr char kIconName[] = "tarvola";
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Quoted(const std::string& path) {
-  return "\"" + Utf8(path) + "\"";
+  return "\"" + PathFromBytes(path) + "\"";
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
       break;
   }
   if (!folder.ok()) {
-    messageBoxes_.Error(Utf8(folder.error));
+    messageBoxes_.Error(FromUtf8(folder.error));
     return std::nullopt;
   }
   // The desktop folder belongs to the desktop and is never made here; the other two are made
@@ -94,14 +91,14 @@ void ShortcutCommands::Save(Place place, const PreparedShortcut& shortcut) {
     fs::create_directories(shortcut.folder, error);
     if (error) {
       messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
-                          Utf8(error.message()));
+                          FromUtf8(error.message()));
       return;
     }
   }
   const FileWriteResult written = WriteFileAtomically(shortcut.path, shortcut.entryText);
   if (!written.ok()) {
     messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を作成できません。" +
-                        Utf8(written.error.message()));
+                        FromUtf8(written.error.message()));
     return;
   }
   // Desktops start only entries marked executable from the desktop folder: execute permission
@@ -113,10 +110,10 @@ void ShortcutCommands::Save(Place place, const PreparedShortcut& shortcut) {
   if (!error) fs::permissions(shortcut.path, executable, fs::perm_options::add, error);
   if (error) {
     messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を実行可能にできません。" +
-                        Utf8(error.message()));
+                        FromUtf8(error.message()));
     return;
   }
-  messageBoxes_.Notice(Utf8(shortcut.path) + QString::fromUtf8(kConfirmation));
+  messageBoxes_.Notice(PathFromBytes(shortcut.path) + FromUtf8(kConfirmation));
 }
 
 }  // namespace tarvola

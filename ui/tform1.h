@@ -46,6 +46,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -69,8 +70,9 @@ class TForm1 : public QMainWindow {
  public:
   // `services`: the dialogs, boxes, shell, clipboard and clock the commands use.
   // `executablePath`: the running program, beside which the settings file lies.
-  // `commandLineFile`: the data file named as the first argument, empty for none.
-  TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
+  // `commandLineFile`: the data file named as the first argument (the path's bytes), empty for
+  // none.
+  TForm1(Services services, const QString& executablePath, std::string commandLineFile,
          QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -225,7 +227,7 @@ class TForm1 : public QMainWindow {
   ComparisonForm model_;
   Services services_;
   QString LastFolder;  // where every file dialog opens
-  QString commandLineFile_;
+  std::string commandLineFile_;
   FileCommands fileCommands_;
   ReportCommands reportCommands_;
   ShortcutCommands shortcutCommands_;

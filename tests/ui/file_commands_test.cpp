@@ -17,9 +17,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "files/comparison_data.h"
 #include "files/file_names.h"
+#include "platform/qt/qt_text.h"
 #include "tests/files/data_file_fixtures.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/test_services.h"
@@ -191,7 +194,7 @@ TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
 }
 
 TEST_F(FileCommandsTest, FirstStartCentresTheWindowWithEverythingAtItsDefault) {
-  EXPECT_FALSE(commands.RestoreAtStartup(QString()));
+  EXPECT_FALSE(commands.RestoreAtStartup({}));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(window.geometry(), QRect(screen.left() + (screen.width() - 481) / 2,
                                      screen.top() + (screen.height() - 380) / 2, 481, 380));
@@ -207,7 +210,7 @@ TEST_F(FileCommandsTest, TheCommandLineFileReplacesTheKeptInputs) {
              FileBytes({"[MODE]", "状態保存=1", "[DATA]", "片道料金=120", "定期券金額=5000"}));
   WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=230"}));
 
-  EXPECT_TRUE(commands.RestoreAtStartup(Q(dataPath)));
+  EXPECT_TRUE(commands.RestoreAtStartup(dataPath));
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "");
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
@@ -229,7 +232,7 @@ TEST_F(FileCommandsTest, StartUpCaptionFollowsTheArgument) {
   for (const auto& entry : cases) {
     QString startFolder;
     WindowWithFileCommands started(services, executable, startFolder);
-    started.commands->RestoreAtStartup(Q(entry.argument));
+    started.commands->RestoreAtStartup(entry.argument);
     EXPECT_EQ(started.window.windowTitle(), entry.caption) << entry.argument;
     EXPECT_EQ(startFolder, Q(FolderOfPath(entry.argument))) << entry.argument;
   }
@@ -253,7 +256,7 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
 
   QString nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
-  EXPECT_TRUE(next.commands->RestoreAtStartup(QString()));
+  EXPECT_TRUE(next.commands->RestoreAtStartup({}));
   EXPECT_EQ(next.window.geometry(), bounds);
   EXPECT_EQ(next.window.windowState(), Qt::WindowNoState);
   EXPECT_EQ(Shown(next.form), Shown(form));
@@ -276,14 +279,14 @@ TEST_F(FileCommandsTest, AMaximisedCloseStartsMaximisedOverTheNormalBounds) {
 
   QString nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
-  next.commands->RestoreAtStartup(QString());
+  next.commands->RestoreAtStartup({});
   EXPECT_TRUE(next.window.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(next.window.normalGeometry(), bounds);
 }
 
 TEST_F(FileCommandsTest, AHandWrittenStateTwoStartsMaximisedOverACentredWindow) {
   WriteBytes(settingsPath, FileBytes({"[POSITION]", "state=2"}));
-  commands.RestoreAtStartup(QString());
+  commands.RestoreAtStartup({});
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(window.normalGeometry(), QRect(screen.left() + (screen.width() - 481) / 2,
@@ -301,12 +304,32 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
   EXPECT_EQ(ReadBytes(settingsPath), oldBytes);
 }
 
-TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsAPath) {
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola"}), "");
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "/data/a.dat", "/data/b.dat"}),
-            "/data/a.dat");
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "sub/a.dat"}),
-            QDir::currentPath() + "/sub/a.dat");
+TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsThePathsBytes) {
+  const struct {
+    std::vector<const char*> argv;
+    std::string path;
+  } cases[] = {
+      {{"tarvola"}, ""},
+      {{"tarvola", ""}, ""},
+      {{"tarvola", "/data/a.dat", "/data/b.dat"}, "/data/a.dat"},
+      {{"tarvola", "sub/a.dat"}, ToUtf8(QDir::currentPath()) + "/sub/a.dat"},
+      {{"tarvola", "/data/\xFF\xFE.dat"}, "/data/\xFF\xFE.dat"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(
+        FileCommands::CommandLineDataFile(static_cast<int>(entry.argv.size()), entry.argv.data()),
+        entry.path);
+  }
+}
+
+// A name that is no valid text still reaches the file; only the caption shows it replaced.
+TEST_F(FileCommandsTest, TheCommandLineFileMayHaveANameOfAnyBytes) {
+  const std::string bytePath = folder.Path("\xFF\xFE.dat");
+  WriteBytes(bytePath, FileBytes({"[DATA]", "片道料金=230"}));
+  commands.RestoreAtStartup(bytePath);
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
+  EXPECT_EQ(window.windowTitle(), "\uFFFD\uFFFD.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
 }
 
 }  // namespace
