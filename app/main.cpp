@@ -5,6 +5,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/single_instance_guard.h"
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
@@ -61,7 +62,7 @@ int RunProgram(int argc, char** argv) {
 
   // The application title; setApplicationDisplayName is left alone because Qt would append it
   // to every window title, the caption "確認" of the question box included.
-  QCoreApplication::setApplicationName(QString::fromUtf8(AppCaption.data(), AppCaption.size()));
+  QCoreApplication::setApplicationName(FromUtf8(AppCaption));
 
   QtMessageBoxes messageBoxes;
   QtFileDialogs fileDialogs(messageBoxes);
@@ -69,7 +70,7 @@ int RunProgram(int argc, char** argv) {
   QtClipboard clipboard;
   SystemClock clock;
   TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
-              FileCommands::CommandLineDataFile(QCoreApplication::arguments()));
+              FileCommands::CommandLineDataFile(argc, argv));
   guard.SetActivationHandler([&form] { BringWindowToFront(form); });
   form.show();
   application.exec();

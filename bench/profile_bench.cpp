@@ -71,6 +71,23 @@ void BM_Cp932ToUtf8Value(benchmark::State& state) {
 }
 BENCHMARK(BM_Cp932ToUtf8Value);
 
+// A megabyte of text that CP932 cannot hold (Hangul), as a file saved in UTF-16 may bring: every
+// character becomes "?".
+void BM_Utf8ToCp932Unconvertible1Mb(benchmark::State& state) {
+  std::string text;
+  while (text.size() < 1024 * 1024) text += "한";
+  for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(text));
+}
+BENCHMARK(BM_Utf8ToCp932Unconvertible1Mb)->Unit(benchmark::kMillisecond);
+
+// The same amount of text that CP932 holds.
+void BM_Utf8ToCp932Japanese1Mb(benchmark::State& state) {
+  std::string text;
+  while (text.size() < 1024 * 1024) text += "回数券金額換算=230円\r\n";
+  for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(text));
+}
+BENCHMARK(BM_Utf8ToCp932Japanese1Mb)->Unit(benchmark::kMillisecond);
+
 // Parsing the settings file and reading what start-up reads.
 void BM_ReadSmallSettings(benchmark::State& state) {
   const std::string bytes = SmallSettingsBytes();

@@ -1,6 +1,7 @@
 // The About box's layout, buttons and gradient background.
 #include "desktop/about_box.h"
 
+#include "platform/qt/qt_text.h"
 #include "resources/about_texts.h"
 #include "resources/app_texts.h"
 
@@ -20,10 +21,6 @@
 namespace tarvola {
 namespace {
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The channel value on `line` of a gradient from `top` on line 0 to `bottom` on `lastLine`.
 int Interpolated(int top, int bottom, int line, int lastLine) {
   if (lastLine == 0) return top;
@@ -34,8 +31,9 @@ int Interpolated(int top, int bottom, int line, int lastLine) {
 
 QString AboutBoxText() {
   const QString lineEnd = QStringLiteral("\r\n");
-  return Utf8(AppCaption) + " " + Utf8(AppVersion) + lineEnd + lineEnd + Utf8(RightsNotice) +
-         lineEnd + Utf8(ContactAddress) + lineEnd + Utf8(HomePageAddress) + lineEnd;
+  return FromUtf8(AppCaption) + " " + FromUtf8(AppVersion) + lineEnd + lineEnd +
+         FromUtf8(RightsNotice) + lineEnd + FromUtf8(ContactAddress) + lineEnd +
+         FromUtf8(HomePageAddress) + lineEnd;
 }
 
 QColor ColourFromValue(std::uint32_t value) {

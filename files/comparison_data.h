@@ -42,7 +42,7 @@ inline constexpr std::array<std::string_view, 8> kComparisonDataKeys = {
 // recalculation, so that the results always match the inputs.
 void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form);
 
-// Reads the DATA section of the file at `path` (UTF-8) into `form`. Never fails and never
+// Reads the DATA section of the file at `path` (bytes) into `form`. Never fails and never
 // reports: a missing file, a folder, a file of another kind or without a DATA section, and
 // unreadable values give the defaults.
 void LoadComparisonData(const std::string& path, ComparisonForm& form);
@@ -52,7 +52,7 @@ void LoadComparisonData(const std::string& path, ComparisonForm& form);
 void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
                        const std::string* fileName);
 
-// Replaces the DATA section of the file at `path` (UTF-8) with the inputs of `form`; with
+// Replaces the DATA section of the file at `path` (bytes) with the inputs of `form`; with
 // `withFileName` the section starts with "ファイル名" and `path`. The file is created when it
 // does not exist and replaced as a whole otherwise, so that a failure leaves it as it was. An
 // existing file that cannot be read whole, or may not be written, is refused. Gives nothing when

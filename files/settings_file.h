@@ -79,7 +79,7 @@ struct CloseSettings {
 // Other sections and other keys of PROGRAM stay.
 void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, ComparisonForm& form);
 
-// Applies PutCloseSettings to the settings file at `path` (UTF-8) as one replacement of the whole
+// Applies PutCloseSettings to the settings file at `path` (bytes) as one replacement of the whole
 // file; a failure leaves the file as it was. A file that cannot be read whole, or may not be
 // written, is refused. A missing folder of the file is made first (see ChooseSettingsFilePath).
 // Gives nothing when the file was written.

@@ -43,6 +43,33 @@ void AppendMailBodyText(std::string& address, std::string_view text) {
   }
 }
 
+// The length of a character at the start of `text` that may break a line or cut a text short
+// (codes 0 to 31, U+0085 NEXT LINE, U+2028 LINE SEPARATOR, U+2029 PARAGRAPH SEPARATOR), or 0.
+std::size_t LineBreakingLength(std::string_view text) {
+  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byteAt(0) < 0x20) return 1;
+  if (text.starts_with("\xC2\x85")) return 2;
+  if (text.starts_with("\xE2\x80\xA8") || text.starts_with("\xE2\x80\xA9")) return 3;
+  return 0;
+}
+
+// The line with each such character turned into a blank, so that it stays one line wherever
+// it goes.
+std::string OnOneLine(std::string_view line) {
+  std::string result;
+  result.reserve(line.size());
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (const std::size_t length = LineBreakingLength(line.substr(i))) {
+      result += ' ';
+      i += length;
+    } else {
+      result += line[i++];
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 ReportLines BuildReport(const ComparisonForm& form, std::string_view timestamp) {
@@ -72,6 +99,8 @@ ReportLines BuildReport(const ComparisonForm& form, std::string_view timestamp) 
   lines[12] = Join({kIndent, caption(LabelId::Label5)});
   lines[14] = form.Button1().caption;
   lines[16] = form_texts::ProductFooter();
+  // Texts loaded from a data file may hold any character.
+  for (std::string& line : lines) line = OnOneLine(line);
   return lines;
 }
 

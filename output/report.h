@@ -15,6 +15,8 @@ using ReportLines = std::array<std::string, kReportLineCount>;
 
 // The report of what `form` shows now (UTF-8). `timestamp` is the first line, as FormatTimestamp
 // gives it. Lines 2, 5, 10, 14 and 16 are empty; an empty edit contributes nothing to its line.
+// A control character (codes 0 to 31) or a Unicode line or paragraph separator (U+0085, U+2028,
+// U+2029) in a text becomes a blank, so that the report keeps its 17 lines in every outlet.
 ReportLines BuildReport(const ComparisonForm& form, std::string_view timestamp);
 
 // The lines, each followed by CR LF, the last one included.

@@ -11,9 +11,9 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Codes 0 to 31: a spreadsheet skips a leading NUL as it skips the others.
 bool IsControl(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return code >= 1 && code <= 31;
+  return static_cast<unsigned char>(c) < 32;
 }
 
 // Digits with an optional sign, decimal point and exponent, as a spreadsheet reads a number:

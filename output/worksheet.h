@@ -20,13 +20,14 @@ using Worksheet = std::array<WorksheetRow, kWorksheetRows>;  // [row][column], b
 Worksheet BuildWorksheet(const ComparisonForm& form, std::string_view timestamp);
 
 // The cell for an edit's text. A text that is not a plain number and begins with "=", "+", "-",
-// "@" or a control character gets a leading apostrophe, so that a spreadsheet shows it as text
-// instead of running it as a formula; every other text is taken as it is.
+// "@" or a control character (codes 0 to 31, NUL included) gets a leading apostrophe, so that a
+// spreadsheet shows it as text instead of running it as a formula; every other text is taken as it
+// is.
 std::string ValueCell(std::string_view editText);
 
 // One CSV field: the text in double quotes, inner quotes doubled, when it holds a control
-// character, a blank, a double quote or a comma; otherwise the text itself. Characters beyond
-// ASCII never cause quoting.
+// character (codes 0 to 31), a blank, a double quote or a comma; otherwise the text itself.
+// Characters beyond ASCII never cause quoting.
 std::string CsvField(std::string_view cell);
 
 // The 15 rows as CSV lines of 11 fields, each line followed by CR LF.

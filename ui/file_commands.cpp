@@ -6,6 +6,7 @@
 #include "files/file_names.h"
 #include "files/settings_file.h"
 #include "files/settings_location.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
 #include "ui/file_write_confirmation.h"
@@ -19,20 +20,14 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 
 namespace tarvola {
 namespace {
 
 const QString kDataFileFilter =
     QStringLiteral("データファイル(*.dat)|*.dat|すべてのファイル(*.*)|*.*");
-
-std::string Utf8(const QString& text) {
-  return text.toStdString();
-}
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // The path of the first file in a drag, or empty when it carries no local file first.
 QString FirstDraggedFile(const QMimeData* data) {
@@ -53,9 +48,9 @@ FileCommands::FileCommands(QWidget& window, ComparisonForm& form, Services servi
       lastFolder_(lastFolder),
       showModelState_(std::move(showModelState)),
       executablePath_(executablePath),
-      settingsPath_(FromUtf8(ChooseSettingsFilePath(Utf8(executablePath),
-                                                    ConfigHome(ProcessEnvironment()).path,
-                                                    SystemSettingsPlaceProbe()))) {
+      settingsPath_(PathFromBytes(ChooseSettingsFilePath(PathToBytes(executablePath),
+                                                         ConfigHome(ProcessEnvironment()).path,
+                                                         SystemSettingsPlaceProbe()))) {
   window_.setAcceptDrops(true);
   // Installed on the application, so that a drop on a control that takes text drops of its own
   // (an edit) still loads the file instead of pasting its name.
@@ -66,40 +61,44 @@ FileCommands::~FileCommands() {
   qApp->removeEventFilter(this);
 }
 
-QString FileCommands::CommandLineDataFile(const QStringList& arguments) {
-  const QString argument = arguments.value(1);
-  if (argument.isEmpty() || !QDir::isRelativePath(argument)) return argument;
-  return QDir::current().absoluteFilePath(argument);
+std::string FileCommands::CommandLineDataFile(int argc, const char* const* argv) {
+  if (argc < 2 || *argv[1] == '\0') return {};
+  const std::filesystem::path argument(argv[1]);
+  if (argument.is_absolute()) return argv[1];
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+  return error ? std::string(argv[1]) : absolute.string();
 }
 
-bool FileCommands::RestoreAtStartup(const QString& commandLineFile) {
-  const ProfileDocument settings = ReadProfileFile(Utf8(settingsPath_));
+bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {
+  const std::string settingsPath = PathToBytes(settingsPath_);
+  const ProfileDocument settings = ReadProfileFile(settingsPath);
   const StartupSettings startup = ReadStartupSettings(settings, StartupPlacementDefaults(window_));
   ApplyPlacement(window_, startup.placement, startup.state);
   ApplyComparisonData(startup.data, form_);
-  if (!commandLineFile.isEmpty()) LoadComparisonData(Utf8(commandLineFile), form_);
+  if (!commandLineFile.empty()) LoadComparisonData(commandLineFile, form_);
   showModelState_();
 
-  const std::string fileOrSettings =
-      Utf8(commandLineFile.isEmpty() ? settingsPath_ : commandLineFile);
-  lastFolder_ = FromUtf8(FolderOfPath(fileOrSettings));
-  SetCaption(CaptionAfterStartup(Utf8(commandLineFile), Utf8(settingsPath_),
-                                 form_.Edit(EditId::LabeledEdit1).text));
+  lastFolder_ =
+      PathFromBytes(FolderOfPath(commandLineFile.empty() ? settingsPath : commandLineFile));
+  SetCaption(
+      CaptionAfterStartup(commandLineFile, settingsPath, form_.Edit(EditId::LabeledEdit1).text));
   return startup.saveState;
 }
 
 void FileCommands::SaveAtClose(bool saveState) {
-  const std::string executable = Utf8(executablePath_);
+  // The executable's name and folder and LastFolder are texts of the settings file.
+  const std::string executable = ToUtf8(executablePath_);
   CloseSettings close;
   close.executableName = NameOfPath(executable);
   close.executableFolder = FolderOfPath(executable);
   close.saveState = saveState;
   close.placement = PlacementOf(window_);
   close.state = StateOf(window_);
-  close.lastFolder = Utf8(QDir::toNativeSeparators(lastFolder_));
-  if (SaveSettingsAtClose(Utf8(settingsPath_), close, form_)) {
+  close.lastFolder = ToUtf8(QDir::toNativeSeparators(lastFolder_));
+  if (SaveSettingsAtClose(PathToBytes(settingsPath_), close, form_)) {
     services_.messageBoxes.Error(
-        FromUtf8(CannotWriteMessage(Utf8(QDir::toNativeSeparators(settingsPath_)))));
+        FromUtf8(CannotWriteMessage(ToUtf8(QDir::toNativeSeparators(settingsPath_)))));
   }
 }
 
@@ -117,8 +116,8 @@ void FileCommands::Open1Click() {
       services_.fileDialogs.Open(DataFileRequest(QStringLiteral("データファイルを開く")));
   if (!path) return;
   LoadDataFile(*path);
-  SetCaption(DataFileCaption(Utf8(*path)));
-  lastFolder_ = FromUtf8(FolderOfPath(Utf8(*path)));
+  SetCaption(DataFileCaption(PathToBytes(*path)));
+  lastFolder_ = PathFromBytes(FolderOfPath(PathToBytes(*path)));
 }
 
 void FileCommands::SaveAs1Click() {
@@ -130,18 +129,18 @@ void FileCommands::SaveAs1Click() {
   saveFileName_ = QFileInfo(*path).fileName();
 
   const bool saved = WriteAndConfirm(
-      *path, [&] { return SaveComparisonData(Utf8(*path), true, form_); },
+      *path, [&] { return SaveComparisonData(PathToBytes(*path), true, form_); },
       [](const QString& shownPath, const Failure&) {
-        return FromUtf8(CannotWriteMessage(Utf8(shownPath)));
+        return FromUtf8(CannotWriteMessage(ToUtf8(shownPath)));
       },
       services_.messageBoxes, lastFolder_);
-  if (saved) SetCaption(DataFileCaption(Utf8(*path)));
+  if (saved) SetCaption(DataFileCaption(PathToBytes(*path)));
 }
 
 void FileCommands::LoadDroppedFile(const QString& path) {
   LoadDataFile(path);
-  lastFolder_ = FromUtf8(FolderOfPath(Utf8(path)));
-  SetCaption(CaptionAfterDrop(Utf8(path), form_.Edit(EditId::LabeledEdit1).text));
+  lastFolder_ = PathFromBytes(FolderOfPath(PathToBytes(path)));
+  SetCaption(CaptionAfterDrop(PathToBytes(path), form_.Edit(EditId::LabeledEdit1).text));
 }
 
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -161,14 +160,15 @@ bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FileCommands::LoadDataFile(const QString& path) {
-  LoadComparisonData(Utf8(path), form_);
+  LoadComparisonData(PathToBytes(path), form_);
   showModelState_();
 }
 
 void FileCommands::SetCaption(const std::string& caption) {
-  // "[*]" in a title is Qt's place for the modified mark; doubled it shows as written.
+  // The caption is a file's name (in the file-name encoding) or the title. "[*]" in a title is
+  // Qt's place for the modified mark; doubled it shows as written.
   window_.setWindowTitle(
-      FromUtf8(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+      PathFromBytes(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 }  // namespace tarvola

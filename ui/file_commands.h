@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -35,7 +36,7 @@ class FileCommands : public QObject {
   // is shown: the placement (normal geometry and state), the inputs kept at the last close, then
   // `commandLineFile` (the first argument; empty for none), LastFolder and the caption. Returns
   // the save-state option for Save1 and Save2.
-  bool RestoreAtStartup(const QString& commandLineFile);
+  bool RestoreAtStartup(const std::string& commandLineFile);
 
   // FormCloseQuery: writes the settings file. A file that cannot be written is reported in the
   // error box; the window closes all the same.
@@ -48,9 +49,10 @@ class FileCommands : public QObject {
   // WMDropFiles: the first of the files dropped on the window.
   void LoadDroppedFile(const QString& path);
 
-  // The first command-line argument as a path (relative ones taken from the current folder), or
-  // empty when there is none.
-  static QString CommandLineDataFile(const QStringList& arguments);
+  // The first command-line argument as the path's bytes, which need not be valid text (relative
+  // ones taken from the current folder), or empty when there is none. `argv` as QApplication
+  // leaves it, its own options taken out.
+  static std::string CommandLineDataFile(int argc, const char* const* argv);
 
  protected:
   // Files dragged onto the window or any of its controls.

@@ -1,6 +1,7 @@
 // The saved notice, the error box and LastFolder after a file was written.
 #include "ui/file_write_confirmation.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
@@ -16,8 +17,8 @@ bool WriteAndConfirm(const QString& path, const std::function<std::optional<Fail
     messageBoxes.Error(errorMessage(shownPath, *failure));
     return false;
   }
-  messageBoxes.Notice(shownPath + QString::fromUtf8(SavedNotice.data(), SavedNotice.size()));
-  lastFolder = QString::fromStdString(FolderOfPath(path.toStdString()));
+  messageBoxes.Notice(shownPath + FromUtf8(SavedNotice));
+  lastFolder = PathFromBytes(FolderOfPath(PathToBytes(path)));
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "desktop/about_box.h"
 #include "desktop/launch_targets.h"
+#include "platform/qt/qt_text.h"
 #include "resources/about_texts.h"
 #include "resources/app_icon.h"
 
@@ -14,7 +15,7 @@ HelpMenuCommands::HelpMenuCommands(Shell& shell, MessageBoxes& messageBoxes,
 
 void HelpMenuCommands::StartCalculator() {
   for (const std::string& program : CalculatorPrograms()) {
-    if (const std::optional<QString> path = shell_.FindProgram(QString::fromStdString(program))) {
+    if (const std::optional<QString> path = shell_.FindProgram(FromUtf8(program))) {
       shell_.StartDetached(*path, {});
       return;
     }
@@ -23,12 +24,11 @@ void HelpMenuCommands::StartCalculator() {
 }
 
 void HelpMenuCommands::OpenHelpFile() {
-  shell_.OpenFile(QString::fromStdString(HelpFilePath(executablePath_)));
+  shell_.OpenFile(PathFromBytes(HelpFilePath(executablePath_)));
 }
 
 void HelpMenuCommands::OpenHomePage() {
-  shell_.OpenUrl(
-      QString::fromUtf8(HomePageAddress.data(), static_cast<qsizetype>(HomePageAddress.size())));
+  shell_.OpenUrl(FromUtf8(HomePageAddress));
 }
 
 AboutBox* HelpMenuCommands::ShowAboutBox(QWidget* mainWindow) {

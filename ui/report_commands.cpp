@@ -5,10 +5,10 @@
 #include "output/output_file.h"
 #include "output/report.h"
 #include "output/worksheet.h"
+#include "platform/qt/qt_text.h"
 #include "resources/app_texts.h"
 #include "ui/file_write_confirmation.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tarvola {
@@ -42,7 +42,7 @@ std::string ReportCommands::Timestamp() const {
 
 void ReportCommands::CopyReportToClipboard() {
   const ReportLines lines = BuildReport(form_, Timestamp());
-  services_.clipboard.SetText(QString::fromStdString(ReportText(lines)));
+  services_.clipboard.SetText(FromUtf8(ReportText(lines)));
 }
 
 void ReportCommands::SaveReportAsTextFile() {
@@ -57,7 +57,7 @@ void ReportCommands::SaveReportAsTextFile() {
 void ReportCommands::MailReport() {
   const ReportLines lines = BuildReport(form_, Timestamp());
   // What the mail program makes of the address is its own affair; nothing is reported here.
-  services_.shell.OpenUrl(QString::fromStdString(ReportMailAddress(lines)));
+  services_.shell.OpenUrl(FromUtf8(ReportMailAddress(lines)));
 }
 
 void ReportCommands::ExportWorksheet() {
@@ -71,10 +71,9 @@ void ReportCommands::ExportWorksheet() {
 
 void ReportCommands::WriteFileAndConfirm(const QString& path, const std::string& utf8Text) {
   WriteAndConfirm(
-      path, [&] { return WriteOutputFile(QFile::encodeName(path).toStdString(), utf8Text); },
+      path, [&] { return WriteOutputFile(PathToBytes(path), utf8Text); },
       [](const QString& shownPath, const Failure& failure) {
-        return QString::fromStdString(
-            CannotCreateFileMessage(shownPath.toStdString(), failure.error.message()));
+        return FromUtf8(CannotCreateFileMessage(ToUtf8(shownPath), failure.error.message()));
       },
       services_.messageBoxes, lastFolder_);
 }

@@ -2,6 +2,7 @@
 #include "ui/shortcut_commands.h"
 
 #include "desktop/desktop_entry.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system/atomic_file_write.h"
 #include "resources/app_texts.h"
 
@@ -14,12 +15,8 @@ namespace {
 constexpr char kConfirmation[] = " に登録しました。";
 constexpr char kIconName[] = "tarvola";
 
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Quoted(const std::string& path) {
-  return "\"" + Utf8(path) + "\"";
+  return "\"" + PathFromBytes(path) + "\"";
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
       break;
   }
   if (!folder.ok()) {
-    messageBoxes_.Error(Utf8(folder.error));
+    messageBoxes_.Error(FromUtf8(folder.error));
     return std::nullopt;
   }
   PreparedShortcut shortcut;
@@ -87,12 +84,12 @@ void ShortcutCommands::Save(const PreparedShortcut& shortcut) {
   fs::create_directories(shortcut.folder, error);
   if (error) {
     messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
-                        Utf8(error.message()));
+                        FromUtf8(error.message()));
     return;
   }
   if (const std::optional<Failure> failure =
           WriteFileAtomically(shortcut.path, shortcut.entryText)) {
-    messageBoxes_.Error(Utf8(CannotCreateFileMessage(shortcut.path, failure->error.message())));
+    messageBoxes_.Error(FromUtf8(CannotCreateFileMessage(shortcut.path, failure->error.message())));
     return;
   }
   // Desktops start only entries marked executable from the desktop folder: execute permission
@@ -104,10 +101,10 @@ void ShortcutCommands::Save(const PreparedShortcut& shortcut) {
   if (!error) fs::permissions(shortcut.path, executable, fs::perm_options::add, error);
   if (error) {
     messageBoxes_.Error("ファイル " + Quoted(shortcut.path) + " を実行可能にできません。" +
-                        Utf8(error.message()));
+                        FromUtf8(error.message()));
     return;
   }
-  messageBoxes_.Notice(Utf8(shortcut.path) + QString::fromUtf8(kConfirmation));
+  messageBoxes_.Notice(PathFromBytes(shortcut.path) + FromUtf8(kConfirmation));
 }
 
 }  // namespace tarvola

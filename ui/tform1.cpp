@@ -1,6 +1,7 @@
 // The main window: every input and result of the comparison, the menus and the resize rule.
 #include "ui/tform1.h"
 
+#include "platform/qt/qt_text.h"
 #include "resources/app_icon.h"
 #include "resources/app_texts.h"
 #include "resources/form_texts.h"
@@ -53,10 +54,6 @@ constexpr int kEditFrameHeight = 8;
 // Row shares of the layout grid, in per cent of its height.
 constexpr double kRowPercentages[] = {18.463859683049094, 42.54738843322246, 25.478497228550665,
                                       13.510254655177794};
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QColor ColorOf(InputColor color) {
   switch (color) {
@@ -112,16 +109,16 @@ QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bo
 
 }  // namespace
 
-TForm1::TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
+TForm1::TForm1(Services services, const QString& executablePath, std::string commandLineFile,
                QWidget* parent)
     : QMainWindow(parent),
       services_(services),
-      commandLineFile_(commandLineFile),
+      commandLineFile_(std::move(commandLineFile)),
       fileCommands_(
           *this, model_, services, LastFolder, [this] { ShowModelState(); }, executablePath),
       reportCommands_(model_, services, LastFolder),
-      shortcutCommands_(services.messageBoxes, executablePath.toStdString()),
-      helpMenuCommands_(services.shell, services.messageBoxes, executablePath.toStdString()),
+      shortcutCommands_(services.messageBoxes, PathToBytes(executablePath)),
+      helpMenuCommands_(services.shell, services.messageBoxes, PathToBytes(executablePath)),
       windowFontPoints_(kDesignedFontPoints) {
   FormCreate();
 }
@@ -146,7 +143,7 @@ void TForm1::FormCreate() {
   FitSpinsToEdits();
   ArrangeClientArea();
 
-  setWindowTitle(Text(AppCaption));
+  setWindowTitle(FromUtf8(AppCaption));
   Save1->setChecked(fileCommands_.RestoreAtStartup(commandLineFile_));
   Save2->setChecked(Save1->isChecked());
 
@@ -169,17 +166,17 @@ void TForm1::BuildControls() {
   GridPanel1 = new GridPanel(client);
   GridPanel1->setObjectName(QStringLiteral("GridPanel1"));
 
-  GroupBox1 = new CaptionedGroupBox(Text(form_texts::GroupBox1), GridPanel1);
+  GroupBox1 = new CaptionedGroupBox(FromUtf8(form_texts::GroupBox1), GridPanel1);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   BuildGroupBox1();
-  GroupBox2 = new CaptionedGroupBox(Text(form_texts::GroupBox2), GridPanel1);
+  GroupBox2 = new CaptionedGroupBox(FromUtf8(form_texts::GroupBox2), GridPanel1);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   BuildGroupBox2();
-  GroupBox3 = new CaptionedGroupBox(Text(form_texts::GroupBox3), GridPanel1);
+  GroupBox3 = new CaptionedGroupBox(FromUtf8(form_texts::GroupBox3), GridPanel1);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   BuildGroupBox3();
 
-  Button1 = new QPushButton(Text(ComparisonForm::kCloseCaption), GridPanel1);
+  Button1 = new QPushButton(FromUtf8(ComparisonForm::kCloseCaption), GridPanel1);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setToolTip(QStringLiteral("終了します"));
   Button1->setCursor(Qt::PointingHandCursor);
@@ -197,18 +194,18 @@ void TForm1::BuildControls() {
 
 void TForm1::BuildGroupBox1() {
   Label1 = MakeResultLabel(GroupBox1, "Label1", QRect(0, 20, 455, 26));
-  LabeledEdit1 =
-      MakeEdit(GroupBox1, "LabeledEdit1", Text(form_texts::LabeledEdit1), QRect(42, 24, 72, 20), 3);
+  LabeledEdit1 = MakeEdit(GroupBox1, "LabeledEdit1", FromUtf8(form_texts::LabeledEdit1),
+                          QRect(42, 24, 72, 20), 3);
   LabeledEdit1->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
 
   ComboBox1 = new EditableComboBox(GroupBox1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  for (const char* item : ComparisonForm::kTripKindItems) ComboBox1->addItem(Text(item));
+  for (const char* item : ComparisonForm::kTripKindItems) ComboBox1->addItem(FromUtf8(item));
   ComboBox1->setCursor(Qt::PointingHandCursor);
   ComboBox1->setGeometry(173, 24, 53, FontBoundHeight());
   scaledControls_.push_back(ComboBox1);
 
-  LabeledEdit2 = MakeEdit(GroupBox1, "LabeledEdit2", Text(form_texts::LabeledEdit2),
+  LabeledEdit2 = MakeEdit(GroupBox1, "LabeledEdit2", FromUtf8(form_texts::LabeledEdit2),
                           QRect(232, 24, 41, 20), 4);
   UpDown2 = MakeUpDown(GroupBox1, "UpDown2", QRect(273, 24, 15, 20), LabeledEdit2);
 }
@@ -217,14 +214,14 @@ void TForm1::BuildGroupBox2() {
   Label2 = MakeResultLabel(GroupBox2, "Label2", QRect(0, 78, 455, 25));
   Label4 = MakeResultLabel(GroupBox2, "Label4", QRect(0, 104, 455, 22));
   RadioButton1 = MakeRadioButton(GroupBox2, "RadioButton1", QRect(18, 25, 18, 18));
-  LabeledEdit3 =
-      MakeEdit(GroupBox2, "LabeledEdit3", Text(form_texts::LabeledEdit3), QRect(42, 24, 41, 20), 4);
+  LabeledEdit3 = MakeEdit(GroupBox2, "LabeledEdit3", FromUtf8(form_texts::LabeledEdit3),
+                          QRect(42, 24, 41, 20), 4);
   UpDown3 = MakeUpDown(GroupBox2, "UpDown3", QRect(83, 24, 15, 20), LabeledEdit3);
   RadioButton2 = MakeRadioButton(GroupBox2, "RadioButton2", QRect(18, 54, 18, 18));
-  LabeledEdit6 =
-      MakeEdit(GroupBox2, "LabeledEdit6", Text(form_texts::LabeledEdit6), QRect(42, 53, 72, 20), 4);
+  LabeledEdit6 = MakeEdit(GroupBox2, "LabeledEdit6", FromUtf8(form_texts::LabeledEdit6),
+                          QRect(42, 53, 72, 20), 4);
   LabeledEdit6->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
-  LabeledEdit4 = MakeEdit(GroupBox2, "LabeledEdit4", Text(form_texts::LabeledEdit4),
+  LabeledEdit4 = MakeEdit(GroupBox2, "LabeledEdit4", FromUtf8(form_texts::LabeledEdit4),
                           QRect(189, 40, 41, 20), 4);
   UpDown4 = MakeUpDown(GroupBox2, "UpDown4", QRect(230, 40, 15, 20), LabeledEdit4);
 }
@@ -232,8 +229,8 @@ void TForm1::BuildGroupBox2() {
 void TForm1::BuildGroupBox3() {
   Label3 = MakeResultLabel(GroupBox3, "Label3", QRect(0, 14, 455, 33));
   Label5 = MakeResultLabel(GroupBox3, "Label5", QRect(0, 45, 455, 28));
-  LabeledEdit5 =
-      MakeEdit(GroupBox3, "LabeledEdit5", Text(form_texts::LabeledEdit5), QRect(42, 21, 72, 20), 3);
+  LabeledEdit5 = MakeEdit(GroupBox3, "LabeledEdit5", FromUtf8(form_texts::LabeledEdit5),
+                          QRect(42, 21, 72, 20), 3);
   LabeledEdit5->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
   LabeledEdit5->EditLabel()->setToolTip(QStringLiteral("定期券の金額を入れて下さい"));
 }
@@ -477,7 +474,7 @@ QAction* TForm1::ActionFor(ResultCommand command) const {
 
 void TForm1::ForwardEditText(EditId edit, const QString& text) {
   if (mirroring_) return;
-  model_.SetEditText(edit, text.toStdString());
+  model_.SetEditText(edit, ToUtf8(text));
   ShowModelState();
 }
 
@@ -495,7 +492,7 @@ void TForm1::ForwardTripKindPick(int index) {
 
 void TForm1::ForwardTripKindText(const QString& text, bool characterTyped) {
   if (mirroring_) return;
-  model_.EditTripKindText(text.toStdString(), characterTyped);
+  model_.EditTripKindText(ToUtf8(text), characterTyped);
   ShowModelState();
   const QString shown = ComboBox1->currentText();
   if (characterTyped && shown.size() > text.size() && shown.startsWith(text)) {
@@ -523,11 +520,11 @@ void TForm1::ShowModelState() {
   for (const LabelId id : kAllLabels) {
     const LabelState& state = model_.Label(id);
     QLabel* label = LabelFor(id);
-    if (label->text() != Text(state.caption)) label->setText(Text(state.caption));
+    if (label->text() != FromUtf8(state.caption)) label->setText(FromUtf8(state.caption));
     label->setEnabled(state.enabled);
   }
   const CloseButtonState& button = model_.Button1();
-  if (Button1->text() != Text(button.caption)) Button1->setText(Text(button.caption));
+  if (Button1->text() != FromUtf8(button.caption)) Button1->setText(FromUtf8(button.caption));
   if (button.bold != Button1->font().bold()) {
     QFont boldOnly;  // only the weight is set; family and size still come from the window
     if (button.bold) boldOnly.setBold(true);
@@ -542,7 +539,7 @@ void TForm1::ShowModelState() {
 
 void TForm1::ShowEdit(LabeledEdit* edit, const EditState& state) {
   edit->SetTypingLimit(state.maxLength);
-  if (edit->text() != Text(state.text)) edit->SetProgramText(Text(state.text));
+  if (edit->text() != FromUtf8(state.text)) edit->SetProgramText(FromUtf8(state.text));
   edit->setEnabled(state.enabled);
   SetBackground(edit, state.color);
 }
@@ -550,7 +547,7 @@ void TForm1::ShowEdit(LabeledEdit* edit, const EditState& state) {
 void TForm1::ShowTripKind() {
   const TripKindState& state = model_.TripKind();
   QLineEdit* line = ComboBox1->lineEdit();
-  const QString text = Text(state.text);
+  const QString text = FromUtf8(state.text);
   const bool textStays = line->text() == text;
   const int caret = line->cursorPosition();
   if (ComboBox1->currentIndex() != state.itemIndex) ComboBox1->setCurrentIndex(state.itemIndex);
@@ -594,7 +591,7 @@ void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
         LabeledEdit5->setCursorPosition(static_cast<int>(LabeledEdit5->text().size()));
         break;
       case FormEffect::ResetWindowCaption:
-        setWindowTitle(Text(AppCaption));
+        setWindowTitle(FromUtf8(AppCaption));
         break;
     }
   }

@@ -47,6 +47,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -71,8 +72,9 @@ class TForm1 : public QMainWindow {
   // `services`: the dialogs, boxes, shell, clipboard and clock the commands use.
   // `executablePath`: the running program, beside which the settings file and the help file lie
   // and which the shortcuts start.
-  // `commandLineFile`: the data file named as the first argument, empty for none.
-  TForm1(Services services, const QString& executablePath, const QString& commandLineFile,
+  // `commandLineFile`: the data file named as the first argument (the path's bytes), empty for
+  // none.
+  TForm1(Services services, const QString& executablePath, std::string commandLineFile,
          QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -235,7 +237,7 @@ class TForm1 : public QMainWindow {
   ComparisonForm model_;
   Services services_;
   QString LastFolder;  // where every file dialog opens
-  QString commandLineFile_;
+  std::string commandLineFile_;
   FileCommands fileCommands_;
   ReportCommands reportCommands_;
   ShortcutCommands shortcutCommands_;

@@ -2,6 +2,7 @@
 #include "platform/qt/qt_message_boxes.h"
 
 #include "platform/qt/error_box_text.h"
+#include "platform/qt/qt_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +40,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(MessageBoxKind kind, const QString&
     case MessageBoxKind::Error:
       box->setIcon(QMessageBox::Critical);
       box->setWindowTitle(QCoreApplication::applicationName());
-      box->setText(QString::fromStdString(ErrorBoxText(text.toStdString())));
+      box->setText(FromUtf8(ErrorBoxText(ToUtf8(text))));
       box->setStandardButtons(QMessageBox::Ok);
       break;
   }

@@ -10,7 +10,7 @@
 
 namespace tarvola {
 
-// Writes `bytes` to a new temporary file in the folder of `path` (UTF-8), flushes it to disk,
+// Writes `bytes` to a new temporary file in the folder of `path` (bytes), flushes it to disk,
 // gives it the old file's permissions (and, where allowed, its owner), and renames it over
 // `path`; a symbolic link is followed and the file it names is replaced. On any failure the
 // temporary file is removed and the old file stays byte for byte as it was. A temporary that a

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
+// The C library converts UTF-8 to CP932 in two steps and finds a character that CP932 cannot
+// hold by converting everything it was given again; text goes to it in pieces of about this
+// many bytes, so that a text full of such characters costs little more per character than
+// any other.
+constexpr std::size_t kIconvPieceBytes = 64;
+
 class IconvConverter {
  public:
   IconvConverter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
@@ -24,15 +30,15 @@ class IconvConverter {
 
   bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-  // Converts `input`; at each byte iconv cannot take, `replace(rest, out)` appends a replacement
-  // to `out` and returns how many bytes of `rest` it stands for (at least one). No input byte
-  // gives more than `maxBytesPerInputByte` output bytes, so the buffer is sized once.
+  // Appends `input` converted to `out`; at each byte iconv cannot take, `replace(rest, text)`
+  // appends a replacement to `text` and returns how many bytes of `rest` it stands for (at least
+  // one). No input byte gives more than `maxBytesPerInputByte` output bytes, so the buffer is
+  // sized once.
   template <typename Replace>
-  std::string Convert(std::string_view input, std::size_t maxBytesPerInputByte,
-                      Replace replace) const {
-    std::string out;
-    out.resize(input.size() * maxBytesPerInputByte + 16);
-    std::size_t written = 0;
+  void Convert(std::string_view input, std::size_t maxBytesPerInputByte, Replace replace,
+               std::string& out) const {
+    std::size_t written = out.size();
+    out.resize(written + input.size() * maxBytesPerInputByte + 16);
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     std::size_t consumed = 0;
     while (consumed < input.size()) {
@@ -49,15 +55,18 @@ class IconvConverter {
         out.resize(out.size() * 2);
         continue;
       }
-      // EILSEQ or EINVAL: a byte sequence that cannot be converted here.
-      out.resize(written);
-      consumed += replace(input.substr(consumed), out);
-      written = out.size();
-      out.resize(written + (input.size() - consumed) * maxBytesPerInputByte + 16);
+      // EILSEQ or EINVAL: a byte sequence that cannot be converted here. The replacement goes
+      // into the buffer as it stands, so that many of them cost no more than one each.
+      std::string replacement;
+      consumed += replace(input.substr(consumed), replacement);
+      const std::size_t needed =
+          written + replacement.size() + (input.size() - consumed) * maxBytesPerInputByte + 16;
+      if (needed > out.size()) out.resize(needed);
+      out.replace(written, replacement.size(), replacement);
+      written += replacement.size();
       iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     }
     out.resize(written);
-    return out;
   }
 
  private:
@@ -122,6 +131,29 @@ std::string_view BestFitCp932(char32_t codePoint) {
   }
 }
 
+// The length of a character at the start of `text` that the C library's CP932 table writes as a
+// different character instead of failing on it, or 0: U+00A5 "¥" as 0x5C (the backslash, a path
+// separator), U+203E "‾" as "~", U+2014 "—" as 0x815C (which reads back as U+2015), and the tag
+// characters U+E0000 to U+E007F as nothing at all.
+std::size_t FalseFitLength(std::string_view text) {
+  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto isContinuation = [&](std::size_t i) { return (byteAt(i) & 0xC0) == 0x80; };
+  switch (byteAt(0)) {
+    case 0xC2:
+      return text.size() >= 2 && byteAt(1) == 0xA5 ? 2 : 0;
+    case 0xE2:
+      return text.size() >= 3 && byteAt(1) == 0x80 && (byteAt(2) == 0x94 || byteAt(2) == 0xBE) ? 3
+                                                                                               : 0;
+    case 0xF3:
+      return text.size() >= 4 && byteAt(1) == 0xA0 && (byteAt(2) == 0x80 || byteAt(2) == 0x81) &&
+                     isContinuation(3)
+                 ? 4
+                 : 0;
+    default:
+      return 0;
+  }
+}
+
 std::size_t AppendCp932Replacement(std::string_view rest, std::string& out) {
   const Utf8Character character = DecodeUtf8Character(rest);
   if (!character.valid) {
@@ -135,6 +167,25 @@ std::size_t AppendCp932Replacement(std::string_view rest, std::string& out) {
     out += character.codePoint > 0xFFFF ? "??" : "?";
   }
   return character.length;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (codePoint < 0x80) {
+    out += byte(codePoint);
+  } else if (codePoint < 0x800) {
+    out += byte(0xC0 | (codePoint >> 6));
+    out += byte(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += byte(0xE0 | (codePoint >> 12));
+    out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+    out += byte(0x80 | (codePoint & 0x3F));
+  } else {
+    out += byte(0xF0 | (codePoint >> 18));
+    out += byte(0x80 | ((codePoint >> 12) & 0x3F));
+    out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+    out += byte(0x80 | (codePoint & 0x3F));
+  }
 }
 
 std::size_t AppendUtf8Replacement(std::string_view rest, std::string& out) {
@@ -180,14 +231,61 @@ std::string Utf8ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   const IconvConverter& converter = Utf8ToCp932Converter();
   if (!converter.IsOpen()) return ConvertAsciiOnly(utf8, AppendCp932Replacement);
-  return converter.Convert(utf8, 1, AppendCp932Replacement);
+  // The text goes to iconv in short pieces, each false fit on its own as "?" per UTF-16 unit.
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pieceBegin = 0;
+  const auto convertPieceUpTo = [&](std::size_t end) {
+    converter.Convert(utf8.substr(pieceBegin, end - pieceBegin), 1, AppendCp932Replacement, out);
+    pieceBegin = end;
+  };
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    if (const std::size_t falseFit = FalseFitLength(utf8.substr(i))) {
+      convertPieceUpTo(i);
+      out += falseFit == 4 ? "??" : "?";
+      i += falseFit;
+      pieceBegin = i;
+      continue;
+    }
+    const bool startsCharacter = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (i - pieceBegin >= kIconvPieceBytes && startsCharacter) convertPieceUpTo(i);
+    ++i;
+  }
+  convertPieceUpTo(utf8.size());
+  return out;
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
   if (IsAscii(cp932)) return std::string(cp932);
   const IconvConverter& converter = Cp932ToUtf8Converter();
   if (!converter.IsOpen()) return ConvertAsciiOnly(cp932, AppendUtf8Replacement);
-  return converter.Convert(cp932, 3, AppendUtf8Replacement);
+  std::string out;
+  converter.Convert(cp932, 3, AppendUtf8Replacement, out);
+  return out;
+}
+
+std::string Utf16LeToCp932(std::string_view utf16le) {
+  const auto unitAt = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(utf16le[i]) |
+                                 (static_cast<unsigned char>(utf16le[i + 1]) << 8));
+  };
+  std::string utf8;
+  utf8.reserve(utf16le.size() * 3 / 2);
+  const std::size_t units = utf16le.size() / 2;
+  for (std::size_t unit = 0; unit < units; ++unit) {
+    char32_t codePoint = unitAt(unit * 2);
+    if (codePoint >= 0xD800 && codePoint <= 0xDBFF && unit + 1 < units) {
+      const char32_t low = unitAt(unit * 2 + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+        ++unit;
+      }
+    }
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) codePoint = 0xFFFD;
+    AppendUtf8(utf8, codePoint);
+  }
+  return Utf8ToCp932(utf8);
 }
 
 }  // namespace tarvola

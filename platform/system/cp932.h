@@ -10,8 +10,13 @@ namespace tarvola {
 // (one per UTF-16 unit, so a character beyond U+FFFF becomes "??"), except the six JIS-style
 // code points that Windows fits to their CP932 look-alikes: U+301C "〜" -> 0x8160,
 // U+2016 "‖" -> 0x8161, U+2212 "−" -> 0x817C, U+00A2 "¢" -> 0x8191, U+00A3 "£" -> 0x8192,
-// U+00AC "¬" -> 0x81CA. Each byte of malformed UTF-8 becomes "?".
+// U+00AC "¬" -> 0x81CA. The yen sign U+00A5 has no code of its own (0x5C is the backslash) and
+// becomes "?" as well. Each byte of malformed UTF-8 becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
+
+// UTF-16LE text (without its byte-order mark) to CP932 as Utf8ToCp932 writes it; an unpaired
+// surrogate becomes "?" and an odd last byte is dropped.
+std::string Utf16LeToCp932(std::string_view utf16le);
 
 // CP932 to UTF-8. Bytes that are not valid CP932 never stop the conversion: a lead byte with a
 // trail byte that together name no character, a lead byte without a trail byte, and the single

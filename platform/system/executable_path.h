@@ -5,7 +5,7 @@
 
 namespace tarvola {
 
-// The absolute path of the running executable (UTF-8), symbolic links resolved; empty when the
+// The absolute path of the running executable (bytes), symbolic links resolved; empty when the
 // system does not tell.
 std::string ExecutablePath();
 

@@ -15,7 +15,7 @@ struct FileReadResult {
   Failure failure;    // for kFailed: the step and the system's error
 };
 
-// Reads the regular file at `path` (UTF-8) whole. A path that does not exist gives kMissing.
+// Reads the regular file at `path` (bytes) whole. A path that does not exist gives kMissing.
 // A folder, a device, a pipe or a socket gives kFailed without being waited on, and so does a
 // file of more than `maxBytes` bytes.
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);

@@ -65,6 +65,12 @@ std::string_view CutToMaxValueBytes(std::string_view value) {
   return value.substr(0, length);
 }
 
+// A value is a C string to the callers of the platform's profile functions: it ends at its first
+// NUL byte.
+std::string_view CutAtNul(std::string_view value) {
+  return value.substr(0, value.find('\0'));
+}
+
 // Every line ends in CR LF: a bare LF gets its CR, a last line without a line end gets one.
 std::string WithCrLfLineEnds(std::string bytes) {
   const auto hasCrLfLineEnds = [&] {
@@ -102,9 +108,10 @@ std::string WithCrLfLineEnds(std::string bytes) {
   return result;
 }
 
-// A name or value as it goes into a line: CP932, with line breaks turned into spaces.
+// A name or value as it goes into a line: CP932, up to its first NUL, with line breaks turned
+// into spaces.
 std::string ToLineText(std::string_view utf8) {
-  std::string text = Utf8ToCp932(utf8);
+  std::string text = Utf8ToCp932(CutAtNul(utf8));
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
@@ -323,7 +330,7 @@ std::size_t TakeKeyValue(const KeyValue& keyValue, std::vector<Value>& values) {
   std::size_t taken = 0;
   for (Value& wanted : values) {
     if (!wanted.cp932Value && NamesMatch(keyValue.name, wanted.cp932Key)) {
-      wanted.cp932Value = std::string(CutToMaxValueBytes(StripQuotes(keyValue.value)));
+      wanted.cp932Value = std::string(CutToMaxValueBytes(CutAtNul(StripQuotes(keyValue.value))));
       ++taken;
     }
   }
@@ -393,10 +400,21 @@ bool ProfileSection::ReadBool(std::string_view key, bool fallback) const {
   return value ? *value != 0 : fallback;
 }
 
-ProfileDocument ProfileDocument::FromBytes(std::string cp932Bytes) {
+ProfileDocument ProfileDocument::FromBytes(std::string fileBytes) {
   ProfileDocument document;
-  document.text_ = std::move(cp932Bytes);
-  document.hasCrLfLineEnds_ = document.text_.empty();
+  constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
+  if (fileBytes.starts_with(kUtf16LeByteOrderMark)) {
+    document.text_ =
+        Utf16LeToCp932(std::string_view(fileBytes).substr(kUtf16LeByteOrderMark.size()));
+  } else {
+    document.text_ = std::move(fileBytes);
+  }
+  // A lone CR ends a line as LF does; as LF it gets its CR back when the lines are written.
+  std::string& text = document.text_;
+  for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') text[cr] = '\n';
+  }
+  document.hasCrLfLineEnds_ = text.empty();
   return document;
 }
 

@@ -57,10 +57,14 @@ struct ProfileEntry {
 // - Section and key names match without regard to ASCII letter case; the first section and
 //   the first key of a name count.
 // - Blanks (spaces and tabs) around names and values are dropped; a value enclosed in a pair of
-//   the same quote character (" or ') is returned without them; at most 2047 bytes of a value
-//   (in CP932, never half a double-byte character) are returned.
-// Editing keeps every byte of the lines it does not touch. Lines read may end in LF or CR LF;
-// every line of the document ends in CR LF.
+//   the same quote character (" or ') is returned without them; a value ends at its first NUL
+//   byte; at most 2047 bytes of a value (in CP932, never half a double-byte character) are
+//   returned.
+// - Lines read may end in LF, CR LF or a lone CR; every line of the document ends in CR LF.
+// - A file that begins with the UTF-16LE byte-order mark (FF FE) is read as UTF-16 and held, and
+//   written back, as CP932; a UTF-8 byte-order mark is not recognised and belongs to the first
+//   line.
+// Editing keeps every byte of the lines it does not touch.
 //
 // Every query and edit costs at most a few passes over the text, whatever it holds (a file of
 // nothing but section headers, a section of millions of lines), and keeps no index of it. Keys
@@ -71,8 +75,8 @@ class ProfileDocument {
   static constexpr std::size_t kMaxValueBytes = 2047;
 
   ProfileDocument() = default;
-  // Takes the file's bytes as they are; any bytes are accepted.
-  static ProfileDocument FromBytes(std::string cp932Bytes);
+  // Takes the file's bytes, CP932 or UTF-16LE behind its byte-order mark; any bytes are accepted.
+  static ProfileDocument FromBytes(std::string fileBytes);
 
   // The document as CP932 bytes with CR LF line ends, ready to be written to a file.
   std::string Bytes() const;
@@ -86,7 +90,8 @@ class ProfileDocument {
   // Writes each entry in turn: replaces the value of its key in place, or adds "key=value" after
   // the last non-blank line of the section, or adds the section with the key at the end of the
   // document; the section is found once. Line breaks inside a name or value are written as
-  // spaces, so the document keeps its lines.
+  // spaces, so the document keeps its lines; a name or value ends at its first NUL, as
+  // the C string handed to the platform's profile functions does.
   void WriteSection(std::string_view section, std::span<const ProfileEntry> entries);
 
   // Removes every section of that name: its header and all lines up to the next section.

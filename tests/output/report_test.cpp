@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace tarvola {
 namespace {
@@ -31,6 +32,15 @@ const ReportLines kExampleLines = {
     "",
     "by『Tarvola』V1.8",
 };
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 class ReportTest : public ::testing::Test {
  protected:
@@ -99,10 +109,47 @@ TEST_F(ReportTest, LoadedTextCannotAddHeadersOrCutTheMailBody) {
   const std::string address = ReportMailAddress(Build());
 
   EXPECT_NE(address.find("200%26cc=boss@example.com%23top円区間を、"), std::string::npos);
-  EXPECT_NE(address.find("1%0D%0A5%25枚買えるので、"), std::string::npos);
+  EXPECT_NE(address.find("1  5%25枚買えるので、"), std::string::npos);
   // The only "&" is the one that starts the body; no "#", no raw line break.
   EXPECT_EQ(std::count(address.begin(), address.end(), '&'), 1);
   EXPECT_EQ(address.find_first_of("#\r\n"), std::string::npos);
+}
+
+// A text from a data file may hold line breaks, NUL and other controls; every outlet still gets
+// 17 lines, each control in place of a blank.
+TEST_F(ReportTest, ControlCharactersInTextsBecomeBlanks) {
+  using namespace std::string_literals;
+  const struct {
+    std::string fare;
+    std::string line4Start;
+  } cases[] = {
+      {"2\r\n00", "　2  00円区間を、"},
+      {"\0"
+       "200"s,
+       "　 200円区間を、"},
+      {"2\r0\n0\v\f\x1e", "　2 0 0   円区間を、"},
+      {"2\u2028"
+       "0\u2029"
+       "0\u0085",
+       "　2 0 0 円区間を、"},
+  };
+  for (const auto& entry : cases) {
+    form.SetEditText(EditId::LabeledEdit1, entry.fare);
+    const ReportLines lines = Build();
+    EXPECT_THAT(lines[3], ::testing::StartsWith(entry.line4Start)) << entry.line4Start;
+    const std::string text = ReportText(lines);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](char c) {
+                              return c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20;
+                            }),
+              0);
+    // The mail body: 17 encoded line ends and nothing that would cut it.
+    const std::string address = ReportMailAddress(lines);
+    EXPECT_EQ(Occurrences(address, "%0D"), 17);
+    EXPECT_EQ(Occurrences(address, "%0A"), 17);
+    EXPECT_EQ(address.find('\0'), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -128,9 +128,10 @@ TEST_F(WorksheetTest, TripKindNumberFollowsTheSelection) {
 }
 
 TEST(CsvFieldTest, QuotesOnlyForControlsBlanksQuotesAndCommas) {
+  using namespace std::string_literals;
   struct Case {
-    const char* cell;
-    const char* field;
+    std::string cell;
+    std::string field;
   };
   const Case cases[] = {
       {"", ""},
@@ -141,6 +142,7 @@ TEST(CsvFieldTest, QuotesOnlyForControlsBlanksQuotesAndCommas) {
       {"a,b", "\"a,b\""},
       {"a\tb", "\"a\tb\""},
       {"\x1f", "\"\x1f\""},
+      {"1\0"s, "\"1\0\""s},  // NUL is a control character like the others
       {R"x(=if(h8=h11,"",abs(h8-h11)))x", R"x("=if(h8=h11,"""",abs(h8-h11))")x"},
       {"\"", "\"\"\"\""},
   };
@@ -166,16 +168,17 @@ TEST_F(WorksheetTest, LinesQuoteTheCellsThatNeedIt) {
 }
 
 TEST(ValueCellTest, TextThatWouldRunAsAFormulaStaysText) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
-    const char* cell;
+    std::string text;
+    std::string cell;
   };
   const Case cases[] = {
       {"", ""},          {"230", "230"},    {"-5", "-5"},
       {"+1.5", "+1.5"},  {"-2e3", "-2e3"},  {"1=1", "1=1"},
       {"abc", "abc"},    {"=1+1", "'=1+1"}, {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
       {"-2+3", "'-2+3"}, {"-", "'-"},       {"@SUM(A1)", "'@SUM(A1)"},
-      {"\t=1", "'\t=1"}, {"\r=1", "'\r=1"},
+      {"\t=1", "'\t=1"}, {"\r=1", "'\r=1"}, {"\0=1+2"s, "'\0=1+2"s},
   };
   for (const Case& c : cases) EXPECT_EQ(ValueCell(c.text), c.cell) << c.text;
 }
@@ -193,6 +196,14 @@ TEST_F(WorksheetTest, EveryValueCellIsGuardedButFormulaCellsAreNot) {
   EXPECT_EQ(sheet[5][1], "=d2*f3");
   EXPECT_THAT(WorksheetText(sheet),
               ::testing::HasSubstr(R"x(,"'=HYPERLINK(""http://example.com"",""x"")",)x"));
+}
+
+// A spreadsheet skips a leading NUL and would run the rest as a formula.
+TEST_F(WorksheetTest, ValueCellStartingWithNulIsGuardedAndQuoted) {
+  using namespace std::string_literals;
+  form.SetEditText(EditId::LabeledEdit1, "\0=1+2"s);
+  EXPECT_THAT(WorksheetText(Build()),
+              ::testing::HasSubstr("\n毎回切符を買うと,\"'\0=1+2\",円区間を、"s));
 }
 
 }  // namespace

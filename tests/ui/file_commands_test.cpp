@@ -18,9 +18,12 @@
 #include <QWindow>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "files/comparison_data.h"
 #include "files/file_names.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system/path_names.h"
 #include "tests/files/data_file_fixtures.h"
 #include "tests/support/profile_keys.h"
@@ -213,7 +216,7 @@ TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
 }
 
 TEST_F(FileCommandsTest, FirstStartCentresTheWindowWithEverythingAtItsDefault) {
-  EXPECT_FALSE(commands.RestoreAtStartup(QString()));
+  EXPECT_FALSE(commands.RestoreAtStartup({}));
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(window.geometry(), QRect(screen.left() + (screen.width() - 481) / 2,
                                      screen.top() + (screen.height() - 380) / 2, 481, 380));
@@ -229,7 +232,7 @@ TEST_F(FileCommandsTest, TheCommandLineFileReplacesTheKeptInputs) {
              FileBytes({"[MODE]", "状態保存=1", "[DATA]", "片道料金=120", "定期券金額=5000"}));
   WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=230"}));
 
-  EXPECT_TRUE(commands.RestoreAtStartup(Q(dataPath)));
+  EXPECT_TRUE(commands.RestoreAtStartup(dataPath));
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "");
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
@@ -251,7 +254,7 @@ TEST_F(FileCommandsTest, StartUpCaptionFollowsTheArgument) {
   for (const auto& entry : cases) {
     QString startFolder;
     WindowWithFileCommands started(services, executable, startFolder);
-    started.commands->RestoreAtStartup(Q(entry.argument));
+    started.commands->RestoreAtStartup(entry.argument);
     EXPECT_EQ(started.window.windowTitle(), entry.caption) << entry.argument;
     EXPECT_EQ(startFolder, Q(FolderOfPath(entry.argument))) << entry.argument;
   }
@@ -275,7 +278,7 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
 
   QString nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
-  EXPECT_TRUE(next.commands->RestoreAtStartup(QString()));
+  EXPECT_TRUE(next.commands->RestoreAtStartup({}));
   EXPECT_EQ(next.window.geometry(), bounds);
   EXPECT_EQ(next.window.windowState(), Qt::WindowNoState);
   EXPECT_EQ(Shown(next.form), Shown(form));
@@ -298,14 +301,14 @@ TEST_F(FileCommandsTest, AMaximisedCloseStartsMaximisedOverTheNormalBounds) {
 
   QString nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
-  next.commands->RestoreAtStartup(QString());
+  next.commands->RestoreAtStartup({});
   EXPECT_TRUE(next.window.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(next.window.normalGeometry(), bounds);
 }
 
 TEST_F(FileCommandsTest, AHandWrittenStateTwoStartsMaximisedOverACentredWindow) {
   WriteBytes(settingsPath, FileBytes({"[POSITION]", "state=2"}));
-  commands.RestoreAtStartup(QString());
+  commands.RestoreAtStartup({});
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(window.normalGeometry(), QRect(screen.left() + (screen.width() - 481) / 2,
@@ -342,19 +345,39 @@ TEST_F(FileCommandsTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfiguratio
 
   QString nextFolder;
   WindowWithFileCommands next(services, programFolder + "/tarvola", nextFolder);
-  EXPECT_TRUE(next.commands->RestoreAtStartup(QString()));
+  EXPECT_TRUE(next.commands->RestoreAtStartup(std::string()));
   EXPECT_EQ(Shown(next.form), Shown(installed.form));
   EXPECT_EQ(nextFolder, Q(configHome + "/tarvola/"));
   EXPECT_NE(ReadBytes(kept).find("\r\nPath=" + programFolder + "/\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(programFolder + "/tarvola.ini"));
 }
 
-TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsAPath) {
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola"}), "");
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "/data/a.dat", "/data/b.dat"}),
-            "/data/a.dat");
-  EXPECT_EQ(FileCommands::CommandLineDataFile({"tarvola", "sub/a.dat"}),
-            QDir::currentPath() + "/sub/a.dat");
+TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsThePathsBytes) {
+  const struct {
+    std::vector<const char*> argv;
+    std::string path;
+  } cases[] = {
+      {{"tarvola"}, ""},
+      {{"tarvola", ""}, ""},
+      {{"tarvola", "/data/a.dat", "/data/b.dat"}, "/data/a.dat"},
+      {{"tarvola", "sub/a.dat"}, ToUtf8(QDir::currentPath()) + "/sub/a.dat"},
+      {{"tarvola", "/data/\xFF\xFE.dat"}, "/data/\xFF\xFE.dat"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(
+        FileCommands::CommandLineDataFile(static_cast<int>(entry.argv.size()), entry.argv.data()),
+        entry.path);
+  }
+}
+
+// A name that is no valid text still reaches the file; only the caption shows it replaced.
+TEST_F(FileCommandsTest, TheCommandLineFileMayHaveANameOfAnyBytes) {
+  const std::string bytePath = folder.Path("\xFF\xFE.dat");
+  WriteBytes(bytePath, FileBytes({"[DATA]", "片道料金=230"}));
+  commands.RestoreAtStartup(bytePath);
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
+  EXPECT_EQ(window.windowTitle(), "\uFFFD\uFFFD.dat - Tarvola");
+  EXPECT_EQ(lastFolder, Q(Folder()));
 }
 
 }  // namespace

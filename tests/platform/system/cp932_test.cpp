@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarvola {
 namespace {
@@ -54,8 +59,14 @@ TEST(Cp932Test, WritesQuestionMarksForCharactersItCannotHold) {
       {"한글", "??"},
       {"a😀b", "a??b"},  // one "?" per UTF-16 unit
       {"€100", "?100"},
-      {"〜", "\x81\x60"},       // U+301C WAVE DASH fits to the fullwidth tilde
-      {"−", "\x81\x7C"},        // U+2212 MINUS SIGN fits to the fullwidth hyphen-minus
+      {"〜", "\x81\x60"},  // U+301C WAVE DASH fits to the fullwidth tilde
+      {"−", "\x81\x7C"},   // U+2212 MINUS SIGN fits to the fullwidth hyphen-minus
+      // The C library's table writes these as other characters; CP932 has no code for them.
+      {"C:¥dat", "C:?dat"},      // U+00A5 YEN SIGN is not the backslash 0x5C
+      {"a‾b", "a?b"},            // U+203E OVERLINE is not the tilde
+      {"—", "?"},                // U+2014 EM DASH is not the horizontal bar 0x815C
+      {"=\U000E0001x", "=??x"},  // a tag character does not vanish
+      {"¥¥\U000E007F", "????"},
       {"\xC3", "?"},            // truncated UTF-8
       {"\xED\xA0\x80", "???"},  // an encoded surrogate is not UTF-8
       {"x\xFF"
@@ -80,6 +91,80 @@ TEST(Cp932Test, ReplacesInvalidBytesWithReplacementCharacters) {
   };
   for (const Cp932Case& entry : cases) {
     EXPECT_EQ(Cp932ToUtf8(entry.utf8), entry.cp932);
+  }
+}
+
+std::string EncodeUtf8(char32_t codePoint) {
+  std::string text;
+  if (codePoint < 0x80) {
+    text += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    text += static_cast<char>(0xC0 | (codePoint >> 6));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    text += static_cast<char>(0xE0 | (codePoint >> 12));
+    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (codePoint >> 18));
+    text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+  return text;
+}
+
+// Every character comes back as itself, or is written as "?" (one per UTF-16 unit); only the six
+// look-alikes of the header are written as another character.
+TEST(Cp932Test, WritesEveryCodePointAsItselfOrAsQuestionMarks) {
+  const std::map<char32_t, std::string> bestFits = {{0x301C, "\x81\x60"}, {0x2016, "\x81\x61"},
+                                                    {0x2212, "\x81\x7C"}, {0x00A2, "\x81\x91"},
+                                                    {0x00A3, "\x81\x92"}, {0x00AC, "\x81\xCA"}};
+  // Converted in one text, each character on a line of its own (no CP932 byte but LF is 0x0A).
+  std::vector<char32_t> codePoints;
+  std::string text;
+  for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+    if ((codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint == '\n') continue;
+    codePoints.push_back(codePoint);
+    text += EncodeUtf8(codePoint) + '\n';
+  }
+  const std::string converted = Utf8ToCp932(text);
+  ASSERT_EQ(static_cast<std::size_t>(std::count(converted.begin(), converted.end(), '\n')),
+            codePoints.size());
+  std::vector<std::string> broken;
+  std::size_t lineBegin = 0;
+  for (const char32_t codePoint : codePoints) {
+    const std::size_t lineEnd = converted.find('\n', lineBegin);
+    const std::string cp932 = converted.substr(lineBegin, lineEnd - lineBegin);
+    lineBegin = lineEnd + 1;
+    const std::string utf8 = EncodeUtf8(codePoint);
+    const auto bestFit = bestFits.find(codePoint);
+    const bool sound = bestFit != bestFits.end() ? cp932 == bestFit->second
+                                                 : Cp932ToUtf8(cp932) == utf8 ||
+                                                       cp932 == (codePoint > 0xFFFF ? "??" : "?");
+    if (!sound && broken.size() < 20)
+      broken.push_back(utf8 + " -> " + testing::PrintToString(cp932));
+  }
+  EXPECT_TRUE(broken.empty()) << testing::PrintToString(broken);
+}
+
+TEST(Cp932Test, ConvertsUtf16LeText) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"A\0\x86\x51"s, "A\x89\x7E"},  // "A円"
+      {"\x3D\xD8\x00\xDE"s, "??"},    // a surrogate pair beyond CP932
+      {"\x3D\xD8"
+       "A\0"s,
+       "?A"},  // an unpaired high surrogate
+      {"\x00\xDE"
+       "A\0"s,
+       "?A"},            // an unpaired low surrogate
+      {"A\0B"s, "A"},    // the odd last byte
+      {"\xA5\0"s, "?"},  // U+00A5 as from UTF-8
+      {"\0\0"s, "\0"s},
+  };
+  for (const auto& [utf16le, cp932] : cases) {
+    EXPECT_EQ(Utf16LeToCp932(utf16le), cp932) << testing::PrintToString(utf16le);
   }
 }
 

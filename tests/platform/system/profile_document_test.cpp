@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace tarvola {
 namespace {
@@ -60,6 +61,53 @@ TEST(ProfileDocumentTest, ReadsValuesByTheProfileRules) {
     const ProfileDocument document = ProfileDocument::FromBytes(entry.file);
     EXPECT_EQ(ReadString(document, entry.section, entry.key, kMissing), entry.expected)
         << entry.file;
+  }
+}
+
+// The bytes of a file saved as UTF-16LE with its byte-order mark.
+std::string Utf16LeFile(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+struct FileReadCase {
+  std::string file;
+  const char* key;
+  std::string expected;
+};
+
+// What other programs may leave in a file: NUL bytes, old Mac line ends, UTF-16 text.
+TEST(ProfileDocumentTest, ReadsNulBytesLoneCrLineEndsAndUtf16FilesAsThePlatformDoes) {
+  using namespace std::string_literals;
+  const FileReadCase cases[] = {
+      // A value ends at its first NUL, as the C string it is returned in.
+      {"[A]\r\nk=ab\0cd\r\n"s, "k", "ab"},
+      {"[A]\r\nk=\0=1+2\r\n"s, "k", ""},
+      {"[A]\r\nk=\"ab\0\"\r\n"s, "k", "ab"},
+      {"[A]\r\nk=1\r\nj=\0\r\n"s, "j", ""},
+      // A lone CR ends a line like LF and CR LF.
+      {"[A]\rk=1\rj=2\r", "j", "2"},
+      {"[A]\rk=1\rj=2\r", "k", "1"},
+      {"[A]\r\nk=1\rj=2\r\n", "k", "1"},
+      {"[A]\r\nk=1\rj=2\r\n", "j", "2"},
+      {"[A]\r\r\nk=v\r", "k", "v"},
+      // UTF-16LE behind its byte-order mark, read as CP932 text.
+      {Utf16LeFile(u"[a]\r\nK=230円\r\n"), "k", "230円"},
+      {Utf16LeFile(u"[A]\nk=한\n"), "k", "?"},
+      {Utf16LeFile(u"[A]\rk=\xD83D"), "k", "?"},
+      {Utf16LeFile(u"[A]\r\nk=a\0b\r\n"s), "k", "a"},
+      // A UTF-8 byte-order mark is not recognised: the first line is no section header.
+      {"\xEF\xBB\xBF[A]\r\nk=1\r\n", "k", kMissing},
+      {"\xEF\xBB\xBF\r\n[A]\r\nk=1\r\n", "k", "1"},
+  };
+  for (const FileReadCase& entry : cases) {
+    const ProfileDocument document = ProfileDocument::FromBytes(entry.file);
+    EXPECT_EQ(ReadString(document, "A", entry.key, kMissing), entry.expected)
+        << testing::PrintToString(entry.file) << " " << entry.key;
   }
 }
 
@@ -186,10 +234,23 @@ const EditCase kEdits[] = {
     {"line breaks in a value stay on its line", "",
      [](ProfileDocument& d) { WriteString(d, "A", "k", "1\r\n[B]\nx=2"); },
      "[A]\r\nk=1  [B] x=2\r\n"},
+    {"lone CR lines come out as CR LF", "[A]\rx=1\r\r[B]\rb=2",
+     [](ProfileDocument& d) { WriteString(d, "A", "y", "2"); },
+     "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nb=2\r\n"},
+    {"a value ends at its first NUL", "",
+     [](ProfileDocument& d) { WriteString(d, "A", "k", std::string("1\0=2", 4)); },
+     "[A]\r\nk=1\r\n"},
     {"Japanese names and values in CP932, '?' for the rest", "",
      [](ProfileDocument& d) { WriteString(d, "MODE", "フォルダ", "/home/jo/한/円"); },
      "[MODE]\r\n\x83\x74\x83\x48\x83\x8B\x83\x5F=/home/jo/?/\x89\x7E\r\n"},
 };
+
+// A file saved as UTF-16 is written back as CP932, every line with CR LF.
+TEST(ProfileDocumentTest, WritesAUtf16FileBackAsCp932) {
+  ProfileDocument document = ProfileDocument::FromBytes(Utf16LeFile(u"[A]\r\nx=円\n"));
+  WriteString(document, "A", "y", "2");
+  EXPECT_EQ(document.Bytes(), "[A]\r\nx=\x89\x7E\r\ny=2\r\n");
+}
 
 TEST(ProfileDocumentTest, EditsOnlyWhatItIsAskedTo) {
   for (const EditCase& entry : kEdits) {
