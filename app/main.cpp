@@ -1,13 +1,14 @@
 // tarvola: the program's entry point. One instance runs per executable name and user; a later
 // start tells the user, brings the running one to the front and ends without a window of its own.
+#include "platform/qt/activation_listener.h"
 #include "platform/qt/executable_names.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_shell.h"
-#include "platform/qt/single_instance_guard.h"
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
+#include "platform/system/instance_guard.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
@@ -49,7 +50,7 @@ int RunProgram(int argc, char** argv) {
   // Until the program names itself, boxes carry the title the platform derives from the file name.
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
 
-  SingleInstanceGuard guard(InstanceNameFromExecutablePath(executablePath));
+  InstanceGuard guard(InstanceNameFromExecutablePath(executablePath).toStdString());
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
     guard.ActivateRunningInstance();
@@ -69,10 +70,9 @@ int RunProgram(int argc, char** argv) {
   SystemClock clock;
   TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
               FileCommands::CommandLineDataFile(QCoreApplication::arguments()));
-  guard.SetActivationHandler([&form] { BringWindowToFront(form); });
+  const ActivationListener activationListener(guard, [&form] { BringWindowToFront(form); });
   form.show();
   application.exec();
-  guard.Release();
   return 0;
 }
 
