@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -34,14 +37,37 @@ int PrintVersion() {
   return 0;
 }
 
-int RunProgram(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Qt's own texts (the file dialogs, the edits' context menus) in Japanese, like all of ours.
-  QTranslator qtTexts;
+// Qt's own texts (the file dialogs, the edits' context menus) in Japanese, like all of ours.
+void LoadQtTexts(QTranslator& qtTexts) {
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTexts);
   }
+}
+
+// Runs `work` from the event loop once `window` has painted its first frame: what the first
+// frame does not show need not delay it.
+class AfterFirstFrame : public QObject {
+ public:
+  AfterFirstFrame(QWidget& window, std::function<void()> work) : work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && work_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(work_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+int RunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
   // Menus, boxes and dialogs in the window's Japanese face, so every text is drawn from one font.
   QFont applicationFont = QApplication::font();
   applicationFont.setFamilies(JapaneseGothicFamilies());
@@ -50,8 +76,10 @@ int RunProgram(int argc, char** argv) {
   // Until the program names itself, boxes carry the title the platform derives from the file name.
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
 
+  QTranslator qtTexts;
   InstanceGuard guard(InstanceNameFromExecutablePath(executablePath).toStdString());
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
+    LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
     guard.ActivateRunningInstance();
     return 0;
@@ -71,6 +99,8 @@ int RunProgram(int argc, char** argv) {
   TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
               FileCommands::CommandLineDataFile(QCoreApplication::arguments()));
   const ActivationListener activationListener(guard, [&form] { BringWindowToFront(form); });
+  // The window shows none of Qt's texts; its dialogs and context menus open later.
+  const AfterFirstFrame deferredWork(form, [&qtTexts] { LoadQtTexts(qtTexts); });
   form.show();
   application.exec();
   return 0;
