@@ -2,6 +2,8 @@
 #include "resources/app_icon.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QPixmap>
 
 // The resource registration lives in a static library; naming it here keeps the linker from
 // dropping it. It must be called outside any namespace.
@@ -17,8 +19,11 @@ QIcon ApplicationIcon() {
   const QDir pictures(QStringLiteral(":/icons"));
   QIcon icon;
   for (const QString& sizeName : pictures.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const int side = sizeName.toInt();
-    icon.addFile(pictures.filePath(sizeName + QStringLiteral("/tarvola.png")), QSize(side, side));
+    // Read as PNG, Qt's own format: a reader left to guess the format loads every image-format
+    // plugin first, the SVG one with QtSvg among them.
+    QImageReader reader(pictures.filePath(sizeName + QStringLiteral("/tarvola.png")), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
