@@ -81,6 +81,13 @@ void SendToSocket(const std::string& path, const std::string& bytes) {
   close(connection);
 }
 
+// A later start of the same name asks `running` to come forward, and `running` hears it once.
+void ExpectLaterStartReaches(InstanceGuard& running, const std::string& folder) {
+  InstanceGuard later("tarvola", folder);
+  EXPECT_TRUE(later.ActivateRunningInstance());
+  EXPECT_EQ(running.TakeActivationRequests(), 1);
+}
+
 TEST_F(InstanceGuardTest, SecondHolderOfTheSameNameIsRefusedUntilTheFirstReleases) {
   InstanceGuard first("tarvola", folder_);
   InstanceGuard second("tarvola", folder_);
@@ -144,19 +151,14 @@ TEST_F(InstanceGuardTest, LockOfALiveProcessHoldsAndIsTakenOverOnceItDied) {
   EXPECT_FALSE(guard.ActivateRunningInstance());
   // The socket the dead holder left behind is replaced: a later start reaches the new instance.
   ASSERT_EQ(guard.Acquire(), InstanceGuardOutcome::Acquired);
-  InstanceGuard later("tarvola", folder_);
-  EXPECT_TRUE(later.ActivateRunningInstance());
-  EXPECT_EQ(guard.TakeActivationRequests(), 1);
+  ExpectLaterStartReaches(guard, folder_);
 }
 
 TEST_F(InstanceGuardTest, FileLeftAtTheSocketPathIsReplaced) {
   InstanceGuard running("tarvola", folder_);
   std::ofstream(running.SocketPath()) << "left over";
   ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
-
-  InstanceGuard later("tarvola", folder_);
-  EXPECT_TRUE(later.ActivateRunningInstance());
-  EXPECT_EQ(running.TakeActivationRequests(), 1);
+  ExpectLaterStartReaches(running, folder_);
 }
 
 TEST_F(InstanceGuardTest, ProgramsStartedByTheInstanceDoNotKeepItsLock) {
