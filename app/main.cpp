@@ -1,14 +1,15 @@
 // tarvola: the program's entry point. One instance runs per executable name and user; a later
 // start tells the user, brings the running one to the front and ends without a window of its own.
+#include "platform/qt/activation_listener.h"
 #include "platform/qt/executable_names.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/single_instance_guard.h"
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
+#include "platform/system/instance_guard.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
@@ -16,11 +17,14 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -35,14 +39,37 @@ int PrintVersion() {
   return 0;
 }
 
-int RunProgram(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Qt's own texts (the file dialogs, the edits' context menus) in Japanese, like all of ours.
-  QTranslator qtTexts;
+// Qt's own texts (the file dialogs, the edits' context menus) in Japanese, like all of ours.
+void LoadQtTexts(QTranslator& qtTexts) {
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qtTexts);
   }
+}
+
+// Runs `work` from the event loop once `window` has painted its first frame: what the first
+// frame does not show need not delay it.
+class AfterFirstFrame : public QObject {
+ public:
+  AfterFirstFrame(QWidget& window, std::function<void()> work) : work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && work_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(work_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+int RunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
   // Menus, boxes and dialogs in the window's Japanese face, so every text is drawn from one font.
   QFont applicationFont = QApplication::font();
   applicationFont.setFamilies(JapaneseGothicFamilies());
@@ -51,8 +78,10 @@ int RunProgram(int argc, char** argv) {
   // Until the program names itself, boxes carry the title the platform derives from the file name.
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
 
-  SingleInstanceGuard guard(InstanceNameFromExecutablePath(executablePath));
+  QTranslator qtTexts;
+  InstanceGuard guard(ToUtf8(InstanceNameFromExecutablePath(executablePath)));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
+    LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
     guard.ActivateRunningInstance();
     return 0;
@@ -71,10 +100,11 @@ int RunProgram(int argc, char** argv) {
   SystemClock clock;
   TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
               FileCommands::CommandLineDataFile(argc, argv));
-  guard.SetActivationHandler([&form] { BringWindowToFront(form); });
+  const ActivationListener activationListener(guard, [&form] { BringWindowToFront(form); });
+  // The window shows none of Qt's texts; its dialogs and context menus open later.
+  const AfterFirstFrame deferredWork(form, [&qtTexts] { LoadQtTexts(qtTexts); });
   form.show();
   application.exec();
-  guard.Release();
   return 0;
 }
 

@@ -1,15 +1,12 @@
-// The application icon, drawn as a scalable picture and kept in the program's Qt resources.
+// The application icon, drawn from its scalable picture at build time at a few sizes and kept as
+// PNG pictures in the program's Qt resources, so that showing it needs no SVG support at run time.
 #pragma once
 
 #include <QIcon>
-#include <QString>
 
 namespace tarvola {
 
-// Resource path of the icon picture (SVG).
-inline const QString kAppIconPath = QStringLiteral(":/icons/tarvola.svg");
-
-// The icon for the main window and the application.
+// The icon for the main window, the application and the About box, at every size it was drawn.
 QIcon ApplicationIcon();
 
 }  // namespace tarvola

@@ -1,12 +1,16 @@
 // The reference of the start-up benchmark: the least a Qt Widgets program with a main window
 // does before its first frame. A main window titled with as many letters as the program's
-// ("Minimal" / "Tarvola"), a menu bar with one menu and one label, at the size of the program's
-// window. Its texts are Japanese, as the program's are, so that it also loads a Japanese font.
+// ("Minimal" / "Tarvola"), a menu bar with one menu, and a group box holding an edit and a label,
+// at the size of the program's window. Its texts are Japanese and drawn in the program's Japanese
+// Gothic face at the program's size, so that it loads the same font.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace tarvola {
 namespace {
@@ -16,19 +20,29 @@ constexpr int kWidth = 481;
 constexpr int kHeight = 352;
 constexpr int kLeft = 339;
 constexpr int kTop = 156;
+constexpr int kFontPixels = 12;
 
 }  // namespace
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  QApplication::setFont(font);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Minimal"));
   QMenu* fileMenu = window.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   fileMenu->addAction(QStringLiteral("閉じる(&C)"), &window, &QMainWindow::close);
-  auto* label = new QLabel(QStringLiteral("回数券と定期券を比べます。"), &window);
+  auto* group = new QGroupBox(QStringLiteral("普通乗車券"), &window);
+  font.setPixelSize(tarvola::kFontPixels);
+  group->setFont(font);
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(new QLineEdit(QStringLiteral("210"), group));
+  auto* label = new QLabel(QStringLiteral("回数券と定期券を比べます。"), group);
   label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
+  layout->addWidget(label);
+  window.setCentralWidget(group);
   window.resize(tarvola::kWidth, tarvola::kHeight + window.menuBar()->sizeHint().height());
   window.move(tarvola::kLeft, tarvola::kTop);
   window.show();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Whole-process start-up benchmark: how long the program takes from the start of its process to the
-# first painted frame of its window, beside a minimal Qt Widgets window (minimal_window.cpp: a main
-# window with a menu bar and one label) measured exactly the same way, and the peak memory of both.
-# Figures are reported, never judged here; the aim is the program within 1.3 times the minimal
-# window.
+# Whole-process start-up benchmark: how long the program takes from the start of its process until
+# its window is first mapped and until its first painted frame, beside a minimal Qt Widgets window
+# (minimal_window.cpp: a main window with a menu bar, a group box with an edit and a Japanese label,
+# in the program's font) measured exactly the same way, and the peak memory of both. Figures are
+# reported, never judged here; the aim is the program within 1.10 times the minimal window in all
+# three.
 #
 # Run it on a Release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLA_BENCHMARKS=ON
@@ -32,9 +33,9 @@
 # image takes about 2 ms) on a busy 2-CPU machine. Both programs are measured the same way, and
 # the probe's own load falls on both alike.
 #
-# Output: a table of median, minimum and maximum of the time to the first painted frame, the
-# median time to mapping and the median and largest peak memory, then the ratio of the medians
-# (and of the minima, the starts least disturbed by other load); with --verbose, every start as it
+# Output: a table of median, minimum and maximum of the time to the first painted frame and of the
+# time to mapping, and the median and largest peak memory, then the ratios of the medians (and of
+# the minima, the starts least disturbed by other load); with --verbose, every start as it
 # happens. On a shared, busy machine the ratio of the medians moves by a few tenths from one
 # invocation to the next: run it more than once, or with more starts.
 # Exit status: 0 when every start was measured, 1 when one failed, 2 on a usage error, 77 when a
@@ -79,62 +80,20 @@ build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$BUILD_DIR/CMakeCache.txt"
 [[ $build_type == Release ]] ||
   echo "note: $BUILD_DIR is a '${build_type:-unknown}' build; the figures are meant for Release" >&2
 
-STARTED_PIDS=()
+# shellcheck source=../../tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/../../tests/e2e/lib.sh"
+
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-startup.XXXXXX") || exit 1
 
 teardown() {
-  local status=$? index
+  local status=$?
   trap - EXIT INT TERM HUP
-  for ((index = ${#STARTED_PIDS[@]} - 1; index >= 0; index--)); do
-    kill -TERM "${STARTED_PIDS[index]}" 2>/dev/null
-    wait "${STARTED_PIDS[index]}" 2>/dev/null
-  done
+  end_tracked_processes
   rm -rf "$WORK"
   exit "$status"
 }
 trap teardown EXIT
 trap 'echo "interrupted" >&2; exit 1' INT TERM HUP
-
-# wait_until <seconds> <command...>: true as soon as the command succeeds, false after the time.
-wait_until() {
-  local seconds=$1 deadline
-  shift
-  deadline=$((SECONDS + seconds))
-  while ! "$@"; do
-    ((SECONDS >= deadline)) && return 1
-    sleep 0.1
-  done
-}
-
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-prepare_environment() {
-  export HOME=$WORK/home
-  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER QT_STYLE_OVERRIDE QT_SCALE_FACTOR
-  export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
-}
-
-start_display() {
-  local display_file=$WORK/display-number
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$display_file" 2>"$WORK/xvfb.log" &
-  STARTED_PIDS+=($!)
-  wait_until 20 grep -qs '^[0-9]\+$' "$display_file" || {
-    echo "Xvfb did not start" >&2
-    exit 1
-  }
-  DISPLAY=:$(head -n1 "$display_file")
-  export DISPLAY
-  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-  STARTED_PIDS+=($!)
-  wait_until 20 window_manager_running || {
-    echo "openbox did not start on $DISPLAY" >&2
-    exit 1
-  }
-}
 
 # measure_start <binary> <name of the copy> <window title>: one start of a fresh copy in a fresh
 # folder with a fresh runtime folder; prints the probe's line "mapped_ms=.. painted_ms=.. ...".
@@ -165,8 +124,8 @@ stats() {
     }'
 }
 
-prepare_environment
-start_display
+use_private_home "$WORK"
+start_private_display "$WORK" || exit 1
 
 declare -A PAINTED MAPPED RSS
 names=(tarvola minimal)
@@ -200,24 +159,31 @@ done
 
 # shellcheck disable=SC2086  # the lists are meant to split into their numbers
 {
-  read -r tarvola_median tarvola_min tarvola_max < <(stats ${PAINTED[tarvola]})
-  read -r minimal_median minimal_min minimal_max < <(stats ${PAINTED[minimal]})
-  read -r tarvola_mapped _ _ < <(stats ${MAPPED[tarvola]})
-  read -r minimal_mapped _ _ < <(stats ${MAPPED[minimal]})
+  read -r tarvola_painted tarvola_painted_min tarvola_painted_max < <(stats ${PAINTED[tarvola]})
+  read -r minimal_painted minimal_painted_min minimal_painted_max < <(stats ${PAINTED[minimal]})
+  read -r tarvola_mapped tarvola_mapped_min tarvola_mapped_max < <(stats ${MAPPED[tarvola]})
+  read -r minimal_mapped minimal_mapped_min minimal_mapped_max < <(stats ${MAPPED[minimal]})
   read -r tarvola_rss _ tarvola_rss_max < <(stats ${RSS[tarvola]})
   read -r minimal_rss _ minimal_rss_max < <(stats ${RSS[minimal]})
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-echo "Start-up to the first painted frame, $RUNS starts each" \
+echo "Start-up until the window is mapped and until its first painted frame, $RUNS starts each" \
   "(Xvfb + openbox on $DISPLAY, $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-16s %9s %9s %9s %11s %14s %14s\n' program "median ms" "min ms" "max ms" "mapped ms" \
-  "peak RSS KiB" "max RSS KiB"
-printf '%-16s %9s %9s %9s %11s %14.0f %14.0f\n' tarvola "$tarvola_median" "$tarvola_min" \
-  "$tarvola_max" "$tarvola_mapped" "$tarvola_rss" "$tarvola_rss_max"
-printf '%-16s %9s %9s %9s %11s %14.0f %14.0f\n' minimal_window "$minimal_median" \
-  "$minimal_min" "$minimal_max" "$minimal_mapped" "$minimal_rss" "$minimal_rss_max"
-echo "ratio of the medians (tarvola / minimal_window):" \
-  "$(ratio "$tarvola_median" "$minimal_median") (aim: at most 1.30);" \
-  "of the minima: $(ratio "$tarvola_min" "$minimal_min")"
-echo "(mapped: median time until the window is viewable; peak RSS: median of the starts' maxima)"
+printf '%-16s %19s %19s %19s\n' "" "painted ms" "mapped ms" "peak RSS KiB"
+printf '%-16s %6s %6s %6s %6s %6s %6s %9s %9s\n' program median min max median min max median max
+row() {
+  printf '%-16s %6s %6s %6s %6s %6s %6s %9.0f %9.0f\n' "$@"
+}
+row tarvola "$tarvola_painted" "$tarvola_painted_min" "$tarvola_painted_max" "$tarvola_mapped" \
+  "$tarvola_mapped_min" "$tarvola_mapped_max" "$tarvola_rss" "$tarvola_rss_max"
+row minimal_window "$minimal_painted" "$minimal_painted_min" "$minimal_painted_max" \
+  "$minimal_mapped" "$minimal_mapped_min" "$minimal_mapped_max" "$minimal_rss" "$minimal_rss_max"
+echo "ratios tarvola / minimal_window (aim: at most 1.10 each):"
+echo "  painted: medians $(ratio "$tarvola_painted" "$minimal_painted")," \
+  "minima $(ratio "$tarvola_painted_min" "$minimal_painted_min")"
+echo "  mapped:  medians $(ratio "$tarvola_mapped" "$minimal_mapped")," \
+  "minima $(ratio "$tarvola_mapped_min" "$minimal_mapped_min")"
+echo "  peak memory: medians $(ratio "$tarvola_rss" "$minimal_rss")"
+echo "(mapped: time until the window is viewable; painted: until its first frame is drawn;" \
+  "peak RSS: the starts' maximum resident sets)"

@@ -4,62 +4,19 @@
 #
 # Set for the scenarios: PROGRAM_DIR (the temporary folder holding the program's copy), PROGRAM_COPY
 # (that copy, named "tarvola"), ARTIFACTS (screenshots and logs), WORK (the scenario's own folder).
+#
+# Sourcing defines functions only. Those up to the line "Scenario harness" need nothing of the
+# harness and serve other scripts too (bench/startup/run.sh): a private home and display,
+# processes started and ended, waiting.
 
 E2E_STARTED_PIDS=()
 
-log() { echo "[e2e] $*"; }
-
-# Ends the scenario as failed, with a screenshot and the window tree for the record.
-fail() {
-  echo "FAIL: $*" >&2
-  screenshot failure
-  xwininfo -root -tree >"$ARTIFACTS/failure-window-tree.txt" 2>&1
-  exit 1
-}
-
-# Records a process started in the background so that the teardown ends it.
+# Records a process started in the background so that end_tracked_processes ends it.
 track_pid() { E2E_STARTED_PIDS+=("$1"); }
 
-e2e_prepare_environment() {
-  WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-e2e.XXXXXX") || exit 1
-  export HOME=$WORK/home
-  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
-  export XDG_RUNTIME_DIR=$WORK/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  # Nothing of the desktop session this may run in: no session bus, no Wayland, no styles.
-  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER QT_STYLE_OVERRIDE QT_SCALE_FACTOR
-  export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
-  # Only read by sanitizer builds: leaks of system libraries are not the program's.
-  export LSAN_OPTIONS=suppressions=$E2E_DIR/../../tools/lsan.supp:print_suppressions=0
-  PROGRAM_DIR=$WORK/program
-  mkdir -p "$PROGRAM_DIR"
-  PROGRAM_COPY=$PROGRAM_DIR/tarvola
-  cp "$PROGRAM" "$PROGRAM_COPY" || exit 1
-}
-
-# Starts Xvfb on a display number it picks itself, then openbox, and waits for both.
-e2e_start_display() {
-  local display_file=$WORK/display-number
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$display_file" 2>"$ARTIFACTS/xvfb.log" &
-  track_pid $!
-  wait_until 20 grep -q '^[0-9]\+$' "$display_file" || fail "Xvfb did not start"
-  DISPLAY=:$(head -n1 "$display_file")
-  export DISPLAY
-  openbox --sm-disable >"$ARTIFACTS/openbox.log" 2>&1 &
-  track_pid $!
-  wait_until 20 window_manager_running || fail "openbox did not start on $DISPLAY"
-  log "display $DISPLAY with openbox"
-}
-
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-# Ends every process this scenario started, newest first: politely, then by force.
-e2e_teardown() {
-  local status=$? pid index
-  trap - EXIT INT TERM HUP
+# Ends every tracked process, newest first: politely, then by force after five seconds.
+end_tracked_processes() {
+  local pid index
   for ((index = ${#E2E_STARTED_PIDS[@]} - 1; index >= 0; index--)); do
     kill -TERM "${E2E_STARTED_PIDS[index]}" 2>/dev/null
   done
@@ -67,11 +24,7 @@ e2e_teardown() {
     wait_until 5 process_gone "$pid" || kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
-  if [[ -n ${WORK:-} ]]; then
-    chmod -R u+w "$WORK" 2>/dev/null # a scenario may have made folders read-only
-    rm -rf "$WORK"
-  fi
-  exit "$status"
+  E2E_STARTED_PIDS=()
 }
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -85,6 +38,85 @@ wait_until() {
     ((SECONDS >= deadline)) && return 1
     sleep 0.1
   done
+}
+
+# use_private_home <folder>: a fresh home with its XDG folders under the folder, and nothing of
+# the desktop session this may run in: no session bus, no Wayland, no styles; X11, plain UTF-8.
+use_private_home() {
+  export HOME=$1/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY SESSION_MANAGER QT_STYLE_OVERRIDE QT_SCALE_FACTOR
+  export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
+}
+
+# start_private_display <log folder>: starts Xvfb (1280x1024x24) on a display number it picks
+# itself, then openbox, waits for both and exports DISPLAY. Both are tracked; false with a message
+# on stderr when one did not start.
+start_private_display() {
+  local logs=$1 display_file=$1/display-number
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$display_file" 2>"$logs/xvfb.log" &
+  track_pid $!
+  if ! wait_until 20 grep -qs '^[0-9]\+$' "$display_file"; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  DISPLAY=:$(head -n1 "$display_file")
+  export DISPLAY
+  openbox --sm-disable >"$logs/openbox.log" 2>&1 &
+  track_pid $!
+  if ! wait_until 20 window_manager_running; then
+    echo "openbox did not start on $DISPLAY" >&2
+    return 1
+  fi
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# ---------------------------------------------------------------------------------------------
+# Scenario harness: the helpers below use the variables that run_scenario.sh sets.
+
+log() { echo "[e2e] $*"; }
+
+# Ends the scenario as failed, with a screenshot and the window tree for the record.
+fail() {
+  echo "FAIL: $*" >&2
+  screenshot failure
+  xwininfo -root -tree >"$ARTIFACTS/failure-window-tree.txt" 2>&1
+  exit 1
+}
+
+e2e_prepare_environment() {
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-e2e.XXXXXX") || exit 1
+  use_private_home "$WORK"
+  export XDG_RUNTIME_DIR=$WORK/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # Only read by sanitizer builds: leaks of system libraries are not the program's.
+  export LSAN_OPTIONS=suppressions=$E2E_DIR/../../tools/lsan.supp:print_suppressions=0
+  PROGRAM_DIR=$WORK/program
+  mkdir -p "$PROGRAM_DIR"
+  PROGRAM_COPY=$PROGRAM_DIR/tarvola
+  cp "$PROGRAM" "$PROGRAM_COPY" || exit 1
+}
+
+# Starts the private display with its window manager; its logs go to the artifact folder.
+e2e_start_display() {
+  start_private_display "$ARTIFACTS" || fail "no display to run on"
+  log "display $DISPLAY with openbox"
+}
+
+# Ends every process this scenario started and removes its folder.
+e2e_teardown() {
+  local status=$?
+  trap - EXIT INT TERM HUP
+  end_tracked_processes
+  if [[ -n ${WORK:-} ]]; then
+    chmod -R u+w "$WORK" 2>/dev/null # a scenario may have made folders read-only
+    rm -rf "$WORK"
+  fi
+  exit "$status"
 }
 
 # start_program <path> [arguments...]: starts a copy of the program; its id is left in
