@@ -127,6 +127,43 @@ std::string CheckCombination(const CliRequest& request) {
   return {};
 }
 
+// --help and --version answer whatever else the command line holds (before a "--").
+bool AsksForHelpOrVersion(const std::vector<std::string>& arguments, CliRequest& request) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "-h") request.help = true;
+    if (argument == "--version") request.version = true;
+  }
+  if (request.help) request.version = false;
+  return request.help || request.version;
+}
+
+// Applies the option at arguments[i], "--name value" (moving i on to the value) or
+// "--name=value"; an error text when it is refused.
+std::string ReadOption(const std::vector<std::string>& arguments, std::size_t& i,
+                       CliRequest& request) {
+  const std::string& argument = arguments[i];
+  const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+  const std::string name = argument.substr(0, equals);
+  const std::optional<std::string> inlineValue =
+      equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
+
+  if (name == "--help" || name == "--version") return name + " takes no value";
+  const std::optional<OptionSpec> spec = FindOption(name);
+  if (!spec) return "unknown option " + Quoted(name);
+  if ((spec->commands & Bit(request.command)) == 0) {
+    return std::string(CommandNameOf(request.command)) + " does not take " + name;
+  }
+  if (spec->kind == OptionKind::Json) {
+    if (inlineValue) return name + " takes no value";
+    request.json = true;
+    return {};
+  }
+  if (!inlineValue && i + 1 >= arguments.size()) return name + " needs a value";
+  const std::string value = inlineValue ? *inlineValue : arguments[++i];
+  return ApplyOption(*spec, value, request);
+}
+
 }  // namespace
 
 const char* CliUsage() {
@@ -186,14 +223,7 @@ std::string CliVersionLine() {
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
   CliRequest request;
   if (arguments.empty()) return {std::nullopt, "a command is missing"};
-  // --help and --version answer whatever else the command line holds.
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") request.help = true;
-    if (argument == "--version") request.version = true;
-  }
-  if (request.help) request.version = false;
-  if (request.help || request.version) return {request, {}};
+  if (AsksForHelpOrVersion(arguments, request)) return {request, {}};
   const std::string& first = arguments[0];
   const auto command =
       std::find_if(kCommands.begin(), kCommands.end(),
@@ -213,25 +243,7 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
       request.inputFile = argument;
       continue;
     }
-    const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
-    const std::string name = argument.substr(0, equals);
-    const std::optional<std::string> inlineValue =
-        equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
-
-    if (name == "--help" || name == "--version") return {std::nullopt, name + " takes no value"};
-    const std::optional<OptionSpec> spec = FindOption(name);
-    if (!spec) return {std::nullopt, "unknown option " + Quoted(name)};
-    if ((spec->commands & Bit(request.command)) == 0) {
-      return {std::nullopt, std::string(CommandNameOf(request.command)) + " does not take " + name};
-    }
-    if (spec->kind == OptionKind::Json) {
-      if (inlineValue) return {std::nullopt, name + " takes no value"};
-      request.json = true;
-      continue;
-    }
-    if (!inlineValue && i + 1 >= arguments.size()) return {std::nullopt, name + " needs a value"};
-    const std::string value = inlineValue ? *inlineValue : arguments[++i];
-    const std::string problem = ApplyOption(*spec, value, request);
+    const std::string problem = ReadOption(arguments, i, request);
     if (!problem.empty()) return {std::nullopt, problem};
   }
   const std::string problem = CheckCombination(request);

@@ -8,37 +8,40 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed character at the start of `text`, or 0 with `prefix` set to the
-// length of the longest start of one (at least 1) that cannot be completed.
-std::size_t WellFormedLength(std::string_view text, std::size_t& prefix) {
-  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byteAt(0);
-  prefix = 1;
-  if (first < 0x80) return 1;
+// What the first byte of a character says: its length (0 for a byte that starts none) and the
+// range its second byte must lie in.
+struct SequenceShape {
   std::size_t length = 0;
   unsigned char secondLow = 0x80;
   unsigned char secondHigh = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    if (first == 0xE0) secondLow = 0xA0;   // no overlong forms
-    if (first == 0xED) secondHigh = 0x9F;  // no surrogates
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    if (first == 0xF0) secondLow = 0x90;   // no overlong forms
-    if (first == 0xF4) secondHigh = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
+};
+
+SequenceShape ShapeOf(unsigned char first) {
+  if (first < 0x80) return {1};
+  if (first >= 0xC2 && first <= 0xDF) return {2};
+  if (first == 0xE0) return {3, 0xA0, 0xBF};  // no overlong forms
+  if (first == 0xED) return {3, 0x80, 0x9F};  // no surrogates
+  if (first >= 0xE1 && first <= 0xEF) return {3};
+  if (first == 0xF0) return {4, 0x90, 0xBF};  // no overlong forms
+  if (first == 0xF4) return {4, 0x80, 0x8F};  // nothing beyond U+10FFFF
+  if (first >= 0xF1 && first <= 0xF3) return {4};
+  return {};
+}
+
+// The length of the well-formed character at the start of `text`, or 0 with `prefix` set to the
+// length of the longest start of one (at least 1) that cannot be completed.
+std::size_t WellFormedLength(std::string_view text, std::size_t& prefix) {
+  const SequenceShape shape = ShapeOf(static_cast<unsigned char>(text[0]));
+  prefix = 1;
+  for (std::size_t i = 1; i < shape.length; ++i) {
     if (i >= text.size()) return 0;
-    const unsigned char low = i == 1 ? secondLow : 0x80;
-    const unsigned char high = i == 1 ? secondHigh : 0xBF;
-    if (byteAt(i) < low || byteAt(i) > high) return 0;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const unsigned char low = i == 1 ? shape.secondLow : 0x80;
+    const unsigned char high = i == 1 ? shape.secondHigh : 0xBF;
+    if (byte < low || byte > high) return 0;
     prefix = i + 1;
   }
-  return length;
+  return shape.length;
 }
 
 }  // namespace

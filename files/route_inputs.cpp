@@ -1,8 +1,9 @@
 // Reading the named inputs, refusing figures the window's controls never hold.
 #include "files/route_inputs.h"
 
+#include "core/text_reading.h"
+
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace tarvola {
@@ -15,15 +16,8 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::string ReadCount(std::string_view name, std::string_view text, int max, std::int16_t& target) {
-  const auto value = ParseWholeNumber(text);
+  const std::optional<std::int32_t> value = ParseInteger(text, IntegerForms::DecimalOnly);
   if (!value || *value < 1 || *value > max) {
     return std::string(name) + " must be a whole number from 1 to " + std::to_string(max) +
            ", not " + Quoted(text);

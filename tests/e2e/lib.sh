@@ -142,19 +142,7 @@ wait_exit() {
 windows_of() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }
 
 # wait_for_window <pid> <title pattern> [seconds]: prints the first matching window once mapped.
-wait_for_window() {
-  local pid=$1 pattern=$2 seconds=${3:-20} deadline found
-  deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    found=$(windows_of "$pid" "$pattern" | head -n1)
-    if [[ -n $found ]]; then
-      echo "$found"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+wait_for_window() { wait_for_new_window "$1" "$2" "" "${3:-20}"; }
 
 window_title() { xdotool getwindowname "$1"; }
 active_window() { xdotool getactivewindow 2>/dev/null; }
