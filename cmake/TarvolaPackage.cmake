@@ -51,11 +51,12 @@ function(compress_for_install file destination)
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 
-# The package's copyright file and changelog, and the program's manual page.
+# The package's copyright file and changelog, and the manual pages of the two programs.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
 compress_for_install(${PROJECT_SOURCE_DIR}/resources/debian/changelog
   ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
 compress_for_install(${PROJECT_SOURCE_DIR}/resources/tarvola.1 ${CMAKE_INSTALL_MANDIR}/man1)
+compress_for_install(${PROJECT_SOURCE_DIR}/resources/tarvola-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

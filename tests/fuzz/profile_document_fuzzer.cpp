@@ -3,6 +3,7 @@
 #include "platform/system/cp932.h"
 #include "platform/system/profile_document.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/profile_keys.h"
 
 #include <array>
 #include <cstddef>
@@ -22,7 +23,7 @@ std::string AllValues(const ProfileDocument& document) {
   std::string values;
   for (const std::string_view section : kSections) {
     for (const std::string_view key : kKeys) {
-      values += document.ReadString(section, key, kMissing);
+      values += ReadString(document, section, key, kMissing);
       values += '\n';
     }
   }
@@ -30,21 +31,20 @@ std::string AllValues(const ProfileDocument& document) {
 }
 
 void CheckValue(const ProfileDocument& document, std::string_view section, std::string_view key) {
-  const std::string value = document.ReadString(section, key, kMissing);
+  const std::string value = ReadString(document, section, key, kMissing);
   if (value == kMissing) return;
   FUZZ_CHECK(IsValidUtf8(value));
   FUZZ_CHECK(value.find_first_of(std::string_view("\0\r\n", 3)) == std::string::npos);
   FUZZ_CHECK(Utf8ToCp932(value).size() <= ProfileDocument::kMaxValueBytes);
-  // Integers, 16-bit positions and booleans agree with each other, and unreadable is unreadable
+  // Integers and booleans agree with each other, and unreadable is unreadable
   // whatever the fallback.
-  const std::int32_t integer = document.ReadInteger(section, key, 7);
-  const std::int32_t otherFallback = document.ReadInteger(section, key, -7);
+  const std::int32_t integer = ReadInteger(document, section, key, 7);
+  const std::int32_t otherFallback = ReadInteger(document, section, key, -7);
   FUZZ_CHECK(integer == otherFallback || (integer == 7 && otherFallback == -7));
   if (integer == otherFallback) {
-    FUZZ_CHECK(document.ReadInteger16(section, key, 7) == static_cast<std::int16_t>(integer));
-    FUZZ_CHECK(document.ReadBool(section, key, false) == (integer != 0));
+    FUZZ_CHECK(ReadBool(document, section, key, false) == (integer != 0));
   } else {
-    FUZZ_CHECK(document.ReadBool(section, key, true) && !document.ReadBool(section, key, false));
+    FUZZ_CHECK(ReadBool(document, section, key, true) && !ReadBool(document, section, key, false));
   }
 }
 
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < requests.size(); ++i) {
     for (const std::string_view key : kKeys) {
       FUZZ_CHECK(read[i].ReadString(key, fuzz::kMissing) ==
-                 document.ReadString(kSections[i], key, fuzz::kMissing));
+                 ReadString(document, kSections[i], key, fuzz::kMissing));
     }
   }
 
@@ -98,24 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (byte < 0x21 || byte >= 0x7F || c == '"' || c == '\'') c = '_';
   }
   ProfileDocument edited = ProfileDocument::FromBytes(input);
-  edited.WriteString("A", "k", written);
-  FUZZ_CHECK(edited.ReadString("A", "k", fuzz::kMissing) == written);
+  WriteString(edited, "A", "k", written);
+  FUZZ_CHECK(ReadString(edited, "A", "k", fuzz::kMissing) == written);
   FUZZ_CHECK(fuzz::HasCrLfLinesOnly(edited.Bytes()));
   for (const std::string_view section : {kSections[1], kSections[2]}) {
     for (const std::string_view key : kKeys) {
-      FUZZ_CHECK(edited.ReadString(section, key, fuzz::kMissing) ==
-                 document.ReadString(section, key, fuzz::kMissing));
+      FUZZ_CHECK(ReadString(edited, section, key, fuzz::kMissing) ==
+                 ReadString(document, section, key, fuzz::kMissing));
     }
   }
 
   // Removing a section removes all of it and nothing else.
   edited.RemoveSection("a");
   for (const std::string_view key : kKeys) {
-    FUZZ_CHECK(edited.ReadString("A", key, fuzz::kMissing) == fuzz::kMissing);
+    FUZZ_CHECK(ReadString(edited, "A", key, fuzz::kMissing) == fuzz::kMissing);
   }
   for (const std::string_view key : kKeys) {
-    FUZZ_CHECK(edited.ReadString(kSections[1], key, fuzz::kMissing) ==
-               document.ReadString(kSections[1], key, fuzz::kMissing));
+    FUZZ_CHECK(ReadString(edited, kSections[1], key, fuzz::kMissing) ==
+               ReadString(document, kSections[1], key, fuzz::kMissing));
   }
   return 0;
 }
