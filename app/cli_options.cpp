@@ -1,12 +1,14 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
 #include "app/cli_options.h"
 
+#include "core/text_reading.h"
 #include "files/route_inputs.h"
 #include "resources/app_texts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tarvola {
@@ -64,13 +66,6 @@ std::optional<OptionSpec> FindOption(std::string_view name) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
-
 // Applies an option with its value; an error text when the value is refused.
 std::string ApplyOption(const OptionSpec& spec, const std::string& value, CliRequest& request) {
   switch (spec.kind) {
@@ -84,13 +79,12 @@ std::string ApplyOption(const OptionSpec& spec, const std::string& value, CliReq
       request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
       return {};
     case OptionKind::MaxTrips: {
-      const char* end = value.data() + value.size();
-      const auto parsed = std::from_chars(value.data(), end, request.maxTrips);
-      if (parsed.ec != std::errc{} || parsed.ptr != end || request.maxTrips < 1 ||
-          request.maxTrips > kMaxTripCount) {
+      const std::optional<std::int32_t> maxTrips = ParseInteger(value, IntegerForms::DecimalOnly);
+      if (!maxTrips || *maxTrips < 1 || *maxTrips > kMaxTripCount) {
         return "--max-trips must be a whole number from 1 to " + std::to_string(kMaxTripCount) +
                ", not " + Quoted(value);
       }
+      request.maxTrips = *maxTrips;
       return {};
     }
     case OptionKind::Input: {

@@ -9,13 +9,6 @@
 namespace tarvola {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
-
 std::string ReadCount(std::string_view name, std::string_view text, int max, std::int16_t& target) {
   const std::optional<std::int32_t> value = ParseInteger(text, IntegerForms::DecimalOnly);
   if (!value || *value < 1 || *value > max) {
@@ -34,6 +27,13 @@ std::optional<std::int32_t> ReadTripKind(std::string_view text) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
 
 bool IsRouteInputName(std::string_view name) {
   return std::find(kRouteInputNames.begin(), kRouteInputNames.end(), name) !=
