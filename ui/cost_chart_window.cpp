@@ -123,13 +123,8 @@ void CostChartWindow::SavePng() {
 
 void CostChartWindow::SaveAs(const QString& filter, const QString& extension, QString& lastName,
                              const std::function<std::string()>& bytes) {
-  FileDialogRequest request;
-  request.filter = filter;
-  request.defaultExtension = extension;
-  request.initialFolder = lastFolder_;
-  request.fileName = lastName;
-  request.overwritePrompt = true;
-  const std::optional<QString> path = services_.fileDialogs.Save(request);
+  const std::optional<QString> path =
+      services_.fileDialogs.Save(ExportSaveRequest(filter, extension, lastFolder_, lastName));
   if (!path) return;
   lastName = QFileInfo(*path).fileName();
   WriteAndConfirm(

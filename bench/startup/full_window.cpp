@@ -5,6 +5,8 @@
 // menu (built, not shown). Titled "Widgets" (as many letters as "Tarvola"), in the program's
 // Japanese Gothic face at its size, at its place and size. The program against this reference
 // shows what its own code costs beyond the widgets it needs.
+#include "bench/startup/reference_window.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,12 +23,6 @@
 #include <initializer_list>
 
 namespace {
-
-constexpr int kWidth = 481;
-constexpr int kHeight = 352;
-constexpr int kLeft = 339;
-constexpr int kTop = 156;
-constexpr int kFontPixels = 12;
 
 // A captioned edit: the caption to the left of the edit, as the program shows it.
 void AddEdit(QWidget* parent, const char* caption, QRect geometry) {
@@ -155,12 +151,13 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Widgets"));
   BuildMenus(window);
   auto* client = new QWidget(&window);
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(tarvola::kReferenceFontPixels);
   client->setFont(font);
   BuildControls(client);
   window.setCentralWidget(client);
-  window.resize(kWidth, kHeight + window.menuBar()->sizeHint().height());
-  window.move(kLeft, kTop);
+  window.resize(tarvola::kReferenceWidth,
+                tarvola::kReferenceHeight + window.menuBar()->sizeHint().height());
+  window.move(tarvola::kReferenceLeft, tarvola::kReferenceTop);
   window.show();
   return application.exec();
 }

@@ -2,6 +2,8 @@
 // that cover neither each other nor the marker, bounded scales for any figures, the SVG outlet.
 #include "output/cost_chart.h"
 
+#include "tests/core/break_even_brute_force.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,21 +32,6 @@ ComparisonInputs Books(ComparisonInputs in, int faresPerBook, int ticketsPerBook
   in.faresPerBook = static_cast<std::int16_t>(faresPerBook);
   in.ticketsPerBook = static_cast<std::int16_t>(ticketsPerBook);
   return in;
-}
-
-ComparisonResult AtTrips(ComparisonInputs in, int trips) {
-  in.tripCount = static_cast<std::int16_t>(trips);
-  return CalcCouponTickets(in);
-}
-
-// The smallest N such that `holds(n)` for every n from N to 180, tried N by N.
-std::optional<int> BruteForceFrom(const std::function<bool(int)>& holds) {
-  for (int from = 1; from <= kMaxTripCount; ++from) {
-    bool all = true;
-    for (int n = from; n <= kMaxTripCount && all; ++n) all = holds(n);
-    if (all) return from;
-  }
-  return std::nullopt;
 }
 
 double XOf(const CostChartGeometry& chart, int trips) {
@@ -82,8 +69,8 @@ TEST(CostChartTest, HugeFiguresGiveAPictureWithBoundedGrid) {
       {"pass just above the last nice top", Route("230", 1, 10, "1.6e308")},
       {"pass at the largest double", Route("230", 1, 10, "1.7976931348623157e308")},
       {"pass far below zero", Route("230", 1, 10, "-1.7e308")},
-      {"both ends of the range", AmountMode(Route("230", 1, 10, "-1.7e308"), "1.7e308")},
-      {"coupon totals beyond a double", AmountMode(Route("230", 0, 180, ""), "1e308")},
+      {"largest fare, pass at the lowest double",
+       Route("2147483647", 0, 180, "-1.7976931348623157e308")},
       {"a pass of a fraction of a yen", Route("", 1, 10, "5e-324")},
   };
   for (const auto& c : cases) {
@@ -210,8 +197,7 @@ TEST(CostChartTest, LabelsCoverNeitherEachOtherNorTheMarker) {
 TEST(CostChartTest, HugeFiguresKeepEveryCoordinateInsideThePicture) {
   const ComparisonInputs huge[] = {
       Route("230", 1, 10, "1.6e308"),
-      AmountMode(Route("230", 1, 10, "-1.7e308"), "1.7e308"),
-      AmountMode(Route("230", 0, 180, ""), "1e308"),
+      Route("2147483647", 0, 180, "-1.7976931348623157e308"),
   };
   for (const ComparisonInputs& in : huge) {
     const CostChartGeometry chart = LayOutCostChart(CalcBreakEven(in), kMaxTripCount);

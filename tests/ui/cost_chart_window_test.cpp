@@ -160,6 +160,7 @@ TEST_F(CostChartWindowTest, SavesTheSvgOfTheCompanionAndAPngAndMovesTheLastFolde
   const FakeFileDialogs::Shown& svgDialog = services_.fileDialogs.shown().back();
   EXPECT_EQ(svgDialog.request.defaultExtension, QStringLiteral("svg"));
   EXPECT_TRUE(svgDialog.request.overwritePrompt);
+  EXPECT_TRUE(svgDialog.request.createPrompt);
 
   // The PNG dialog opens where the SVG went.
   const QString pngPath = folder_.filePath(QStringLiteral("cost.png"));
