@@ -209,7 +209,7 @@ void LayOutSeries(CostChartGeometry& chart, const BreakEven& b, const YenScale& 
   }
 }
 
-// A vertical line that labels keep clear of: the marker, and the leaders already drawn.
+// The marker line, which no label may cover.
 struct Upright {
   double x;
   double top;
