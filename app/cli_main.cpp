@@ -126,7 +126,9 @@ int RunBreakEven(const CliRequest& request) {
 int RunChart(const CliRequest& request) {
   const std::optional<ComparisonInputs> inputs = RequestedInputs(request);
   if (!inputs) return kFileError;
-  return Deliver(request, CostChartSvg(CalcBreakEven(*inputs), request.maxTrips), false);
+  const BreakEven breakEven = CalcBreakEven(*inputs);
+  const int maxTrips = request.maxTrips.value_or(DefaultChartTrips(breakEven));
+  return Deliver(request, CostChartSvg(breakEven, maxTrips), false);
 }
 
 int RunBatch(const CliRequest& request) {

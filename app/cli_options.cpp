@@ -174,7 +174,9 @@ compare    the five result sentences and the verdict, one per line (an empty lin
 breakeven  for every trip count from 1 to 180: where each way is the cheapest and from which
            trip count the pass beats the coupon books, the pass beats ordinary tickets and the
            coupon books beat ordinary tickets
-chart      the costs against trips 1 to N (180) as an SVG picture
+chart      the costs against trips 1 to N as an SVG picture; without --max-trips N the trip
+           axis ends a little after the last break-even point and the entered trip count
+           (all 180 when a pair of ways is not decided within them)
 batch      many routes at once: a CSV list (UTF-8 or CP932) whose header row names the columns
            with the input names below (without "--") in any order, plus "name" passed through;
            a missing column or an empty cell takes the default. Out: one CSV row (UTF-8, CR LF)

@@ -22,7 +22,8 @@ struct CliRequest {
   std::string inputFile;   // a comparison data file instead of the input options; batch: the list
   std::string outputFile;  // -o: where the output goes (else stdout; chart: required)
   CliEncoding encoding = CliEncoding::Utf8;  // of the report on standard output
-  int maxTrips = kMaxTripCount;              // chart: the last trip count drawn
+  // chart: the last trip count drawn; without --max-trips, where the comparison is decided
+  std::optional<int> maxTrips;
   bool json = false;
   bool help = false;
   bool version = false;

@@ -39,6 +39,10 @@ std::optional<int> CheaperFrom(const std::vector<TripCosts>& all, Cheaper cheape
 
 }  // namespace
 
+bool CanCompareTrips(const ComparisonInputs& inputs) {
+  return !inputs.fareText.empty() && (inputs.tripKindIndex == 0 || inputs.tripKindIndex == 1);
+}
+
 BreakEven CalcBreakEven(const ComparisonInputs& inputs) {
   BreakEven b;
   b.tripKindIndex = inputs.tripKindIndex;

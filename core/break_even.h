@@ -53,6 +53,9 @@ struct BreakEven {
   bool HasTripKind() const { return tripKindIndex == 0 || tripKindIndex == 1; }
 };
 
+// Whether the inputs give trip counts to compare: a fare is entered and a trip kind chosen.
+bool CanCompareTrips(const ComparisonInputs& inputs);
+
 // Runs the window's calculation for every trip count from 1 to kMaxTripCount with the other
 // inputs as they are.
 BreakEven CalcBreakEven(const ComparisonInputs& inputs);

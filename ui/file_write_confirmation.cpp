@@ -1,4 +1,4 @@
-// The saved notice, the error box and LastFolder after a file was written.
+// The export save dialog, the saved notice, the error box and LastFolder after a file was written.
 #include "ui/file_write_confirmation.h"
 
 #include "platform/qt/qt_text.h"
@@ -8,6 +8,18 @@
 #include <QDir>
 
 namespace tarvola {
+
+FileDialogRequest ExportSaveRequest(const QString& filter, const QString& defaultExtension,
+                                    const QString& folder, const QString& fileName) {
+  FileDialogRequest request;
+  request.filter = filter;
+  request.defaultExtension = defaultExtension;
+  request.initialFolder = folder;
+  request.fileName = fileName;
+  request.overwritePrompt = true;
+  request.createPrompt = true;
+  return request;
+}
 
 bool WriteAndConfirm(const QString& path, const std::function<std::optional<Failure>()>& write,
                      const std::function<QString(const QString&, const Failure&)>& errorMessage,

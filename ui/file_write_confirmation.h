@@ -1,7 +1,8 @@
-// The end of every command that writes a file the user chose: the saved notice and LastFolder on
-// success, the error box on failure.
+// Every command that writes a file the user chose: the save dialog it asks with, and at its end
+// the saved notice and LastFolder on success, the error box on failure.
 #pragma once
 
+#include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/system/failure.h"
 
@@ -11,6 +12,11 @@
 #include <optional>
 
 namespace tarvola {
+
+// The save dialog of an export (report, worksheet, chart): it opens in `folder` offering
+// `fileName`, and asks before replacing a file and before creating one.
+FileDialogRequest ExportSaveRequest(const QString& filter, const QString& defaultExtension,
+                                    const QString& folder, const QString& fileName);
 
 // Runs `write` for the file at `path`. When it worked, shows the notice "<path> に保存しました。"
 // (native separators) and moves `lastFolder` to the file's folder; when it failed, shows

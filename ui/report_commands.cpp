@@ -18,19 +18,6 @@ const QString kTextFileFilter =
     QStringLiteral("テキストファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
 const QString kCsvFileFilter = QStringLiteral("CSVファイル (*.CSV)|*.CSV");
 
-// Both save dialogs of the outputs ask before replacing a file and before creating one.
-FileDialogRequest SaveRequest(const QString& filter, const QString& defaultExtension,
-                              const QString& folder, const QString& fileName) {
-  FileDialogRequest request;
-  request.filter = filter;
-  request.defaultExtension = defaultExtension;
-  request.initialFolder = folder;
-  request.fileName = fileName;
-  request.overwritePrompt = true;
-  request.createPrompt = true;
-  return request;
-}
-
 }  // namespace
 
 ReportCommands::ReportCommands(const ComparisonForm& form, Services services, QString& lastFolder)
@@ -48,7 +35,7 @@ void ReportCommands::CopyReportToClipboard() {
 void ReportCommands::SaveReportAsTextFile() {
   const ReportLines lines = BuildReport(form_, Timestamp());
   const std::optional<QString> path = services_.fileDialogs.Save(
-      SaveRequest(kTextFileFilter, QStringLiteral("txt"), lastFolder_, textFileName_));
+      ExportSaveRequest(kTextFileFilter, QStringLiteral("txt"), lastFolder_, textFileName_));
   if (!path) return;
   textFileName_ = QFileInfo(*path).fileName();
   WriteFileAndConfirm(*path, ReportText(lines));
@@ -62,7 +49,7 @@ void ReportCommands::MailReport() {
 
 void ReportCommands::ExportWorksheet() {
   const std::optional<QString> path = services_.fileDialogs.Save(
-      SaveRequest(kCsvFileFilter, QStringLiteral("CSV"), lastFolder_, csvFileName_));
+      ExportSaveRequest(kCsvFileFilter, QStringLiteral("CSV"), lastFolder_, csvFileName_));
   if (!path) return;
   csvFileName_ = QFileInfo(*path).fileName();
   const Worksheet sheet = BuildWorksheet(form_, Timestamp());

@@ -8,6 +8,7 @@
 #include "ui/accelerators.h"
 #include "ui/captioned_group_box.h"
 #include "ui/check_mark_style.h"
+#include "ui/cost_chart_window.h"
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
@@ -295,6 +296,7 @@ void TForm1::BuildMainMenu() {
   N5 = AddSeparator(results, "N5");
   TXT1 = AddItem(results, "TXT1", QStringLiteral("テキストファイルに出力(&T)"), false);
   CSV1 = AddItem(results, "CSV1", QStringLiteral("CSVファイルに出力(&C)"), false);
+  Chart1 = AddItem(file, "Chart1", QStringLiteral("回数ごとの比較(&G)..."), false);
   N1 = AddSeparator(file, "N1");
   S1 = AddSubmenu(file, "S1", QStringLiteral("ショートカット作成(&C)"), true);
   QMenu* shortcuts = S1->menu();
@@ -336,6 +338,7 @@ void TForm1::BuildPopupMenu() {
   N6 = AddSeparator(popupResults, "N6");
   TXT2 = AddItem(popupResults, "TXT2", QStringLiteral("テキストファイルに出力(&T)"), false);
   CSV2 = AddItem(popupResults, "CSV2", QStringLiteral("CSVファイルに出力(&C)"), false);
+  Chart2 = AddItem(PopupMenu1, "Chart2", QStringLiteral("回数ごとの比較(&G)..."), false);
   N2 = AddSeparator(PopupMenu1, "N2");
   Save2 = AddItem(PopupMenu1, "Save2", QStringLiteral("終了時の状態を保存(&Z)"), true);
   Save2->setCheckable(true);
@@ -356,6 +359,7 @@ void TForm1::ConnectSignals() {
       {Copy1, &TForm1::Copy1Click},     {Copy2, &TForm1::Copy1Click},
       {TXT1, &TForm1::TXT1Click},       {TXT2, &TForm1::TXT1Click},
       {CSV1, &TForm1::CSV1Click},       {CSV2, &TForm1::CSV1Click},
+      {Chart1, &TForm1::Chart1Click},   {Chart2, &TForm1::Chart1Click},
       {DeskTop, &TForm1::DeskTopClick}, {StartUp, &TForm1::StartUpClick},
       {Menu1, &TForm1::Menu1Click},     {Exit1, &TForm1::Button1Click},
       {Exit2, &TForm1::Button1Click},   {Save1, &TForm1::Save1Click},
@@ -533,8 +537,17 @@ void TForm1::ShowModelState() {
   for (const ResultCommand command : kAllResultCommands) {
     ActionFor(command)->setEnabled(model_.CommandEnabled(command));
   }
+  ShowChartState();
   mirroring_ = wasMirroring;
   CarryOutEffects(model_.TakeEffects());
+}
+
+void TForm1::ShowChartState() {
+  const ComparisonInputs inputs = model_.CurrentInputs();
+  const bool comparable = CanCompareTrips(inputs);
+  Chart1->setEnabled(comparable);
+  Chart2->setEnabled(comparable);
+  if (chartWindow_ && chartWindow_->isVisible()) chartWindow_->ShowInputs(inputs);
 }
 
 void TForm1::ShowEdit(LabeledEdit* edit, const EditState& state) {
@@ -641,6 +654,14 @@ void TForm1::CSV1Click() {
   reportCommands_.ExportWorksheet();
 }
 
+void TForm1::Chart1Click() {
+  if (!chartWindow_) chartWindow_ = new CostChartWindow(services_, LastFolder, this);
+  chartWindow_->ShowInputs(model_.CurrentInputs());
+  chartWindow_->show();
+  chartWindow_->raise();
+  chartWindow_->activateWindow();
+}
+
 void TForm1::DeskTopClick() {
   shortcutCommands_.RegisterOnDesktop();
 }
@@ -676,6 +697,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
+    if (chartWindow_) chartWindow_->close();
     event->accept();
   } else {
     event->ignore();

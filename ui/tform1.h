@@ -27,6 +27,8 @@
 //   file in FormCreate and FormCloseQuery -> FileCommands
 //   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), Mail1Click (Mail1, Mail2),
 //   CSV1Click (CSV1, CSV2) -> ReportCommands (the report's three outlets and the worksheet)
+//   Chart1Click (Chart1, Chart2) -> CostChartWindow, made on first use; ShowModelState keeps it
+//                         following the inputs, closing the window closes it
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
 //   Calc1Click, Help2Click, About1Click, Site1Click -> HelpMenuCommands
 // After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
@@ -60,6 +62,7 @@ class QRadioButton;
 
 namespace tarvola {
 
+class CostChartWindow;
 class EditableComboBox;
 class GridPanel;
 class LabeledEdit;
@@ -133,6 +136,7 @@ class TForm1 : public QMainWindow {
   QAction* N5 = nullptr;
   QAction* TXT1 = nullptr;
   QAction* CSV1 = nullptr;
+  QAction* Chart1 = nullptr;
   QAction* N1 = nullptr;
   QAction* S1 = nullptr;
   QAction* DeskTop = nullptr;
@@ -158,6 +162,7 @@ class TForm1 : public QMainWindow {
   QAction* N6 = nullptr;
   QAction* TXT2 = nullptr;
   QAction* CSV2 = nullptr;
+  QAction* Chart2 = nullptr;
   QAction* N2 = nullptr;
   QAction* Save2 = nullptr;
   QAction* Exit2 = nullptr;
@@ -173,6 +178,7 @@ class TForm1 : public QMainWindow {
   void Copy1Click();
   void TXT1Click();
   void CSV1Click();
+  void Chart1Click();
   void DeskTopClick();
   void StartUpClick();
   void Menu1Click();
@@ -223,6 +229,7 @@ class TForm1 : public QMainWindow {
   void ShowEdit(LabeledEdit* edit, const EditState& state);
   void ShowTripKind();
   void ShowRadioButtons();
+  void ShowChartState();
   void CarryOutEffects(const std::vector<FormEffect>& effects);
 
   // Resize rule helpers.
@@ -242,6 +249,7 @@ class TForm1 : public QMainWindow {
   ReportCommands reportCommands_;
   ShortcutCommands shortcutCommands_;
   HelpMenuCommands helpMenuCommands_;
+  CostChartWindow* chartWindow_ = nullptr;  // made by the first Chart1Click
   bool mirroring_ = false;
   bool heightFollowPending_ = false;
 

@@ -3,6 +3,8 @@
 // ("Minimal" / "Tarvola"), a menu bar with one menu, and a group box holding an edit and a label,
 // at the size of the program's window. Its texts are Japanese and drawn in the program's Japanese
 // Gothic face at the program's size, so that it loads the same font.
+#include "bench/startup/reference_window.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,19 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
-namespace tarvola {
-namespace {
-
-// The program's window: its designed client area and frame, with the menu bar's height on top.
-constexpr int kWidth = 481;
-constexpr int kHeight = 352;
-constexpr int kLeft = 339;
-constexpr int kTop = 156;
-constexpr int kFontPixels = 12;
-
-}  // namespace
-}  // namespace tarvola
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -35,7 +24,7 @@ int main(int argc, char** argv) {
   QMenu* fileMenu = window.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   fileMenu->addAction(QStringLiteral("閉じる(&C)"), &window, &QMainWindow::close);
   auto* group = new QGroupBox(QStringLiteral("普通乗車券"), &window);
-  font.setPixelSize(tarvola::kFontPixels);
+  font.setPixelSize(tarvola::kReferenceFontPixels);
   group->setFont(font);
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(new QLineEdit(QStringLiteral("210"), group));
@@ -43,8 +32,9 @@ int main(int argc, char** argv) {
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
   window.setCentralWidget(group);
-  window.resize(tarvola::kWidth, tarvola::kHeight + window.menuBar()->sizeHint().height());
-  window.move(tarvola::kLeft, tarvola::kTop);
+  window.resize(tarvola::kReferenceWidth,
+                tarvola::kReferenceHeight + window.menuBar()->sizeHint().height());
+  window.move(tarvola::kReferenceLeft, tarvola::kReferenceTop);
   window.show();
   return application.exec();
 }

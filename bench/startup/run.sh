@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process start-up benchmark: how long the program takes from the start of its process until
-# its window is first mapped and until its first painted frame, beside a minimal Qt Widgets window
+# its window is first mapped and until its first painted frame, beside two reference windows
+# measured exactly the same way, and the peak memory of all three: a minimal Qt Widgets window
 # (minimal_window.cpp: a main window with a menu bar, a group box with an edit and a Japanese label,
-# in the program's font) measured exactly the same way, and the peak memory of both. Figures are
-# reported, never judged here; the aim is the program within 1.10 times the minimal window in all
-# three.
+# in the program's font) and the program's whole set of widgets and menus without any logic
+# (full_window.cpp). Figures are reported, never judged here; the aim is the program within 1.10
+# times the minimal window in all three; against the second reference the ratios tell what the
+# program's own code costs beyond its widgets.
 #
 # Run it on a Release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVOLA_BENCHMARKS=ON
-#   cmake --build build/release --target tarvola minimal_window first_frame_probe
+#   cmake --build build/release --target tarvola minimal_window full_window first_frame_probe
 #   bench/startup/run.sh build/release [runs per program, default 31]
 #
 # Setting: a private X server (Xvfb, 1280x1024x24) on a display it picks itself, with the openbox
@@ -16,7 +18,7 @@
 # start gets its own copy of the executable in a new temporary folder (the program writes its
 # settings file beside itself) and its own new runtime folder (XDG_RUNTIME_DIR, where the program's
 # single-instance lock lives). One untimed start of each program comes first, to fill the caches;
-# then the two programs take turns (A B B A ...), so a change in the machine's load falls on both.
+# then the programs take turns (A B C C B A ...), so a change in the machine's load falls on all.
 #
 # Method: first_frame_probe (built beside the reference window) takes the time, forks and execs
 # the program, and polls the X server about every millisecond over one connection:
@@ -62,11 +64,12 @@ RUNS=${2:-$kDefaultRuns}
 
 PROGRAM=$BUILD_DIR/app/tarvola
 REFERENCE=$BUILD_DIR/bench/minimal_window
+FULL_REFERENCE=$BUILD_DIR/bench/full_window
 PROBE=$BUILD_DIR/bench/first_frame_probe
-for binary in "$PROGRAM" "$REFERENCE" "$PROBE"; do
+for binary in "$PROGRAM" "$REFERENCE" "$FULL_REFERENCE" "$PROBE"; do
   if [[ ! -x $binary ]]; then
     echo "$binary is missing; build it with:" >&2
-    echo "  cmake --build $BUILD_DIR --target tarvola minimal_window first_frame_probe" >&2
+    echo "  cmake --build $BUILD_DIR --target tarvola minimal_window full_window first_frame_probe" >&2
     exit 2
   fi
 done
@@ -128,12 +131,12 @@ use_private_home "$WORK"
 start_private_display "$WORK" || exit 1
 
 declare -A PAINTED MAPPED RSS
-names=(tarvola minimal)
-declare -A BINARY=([tarvola]=$PROGRAM [minimal]=$REFERENCE)
-declare -A COPY_NAME=([tarvola]=tarvola [minimal]=minimal_window)
+names=(tarvola minimal full)
+declare -A BINARY=([tarvola]=$PROGRAM [minimal]=$REFERENCE [full]=$FULL_REFERENCE)
+declare -A COPY_NAME=([tarvola]=tarvola [minimal]=minimal_window [full]=full_window)
 # The main windows' titles: a start that shows only a message box (the program's notice that it
 # is already running) is a failure, not a fast start.
-declare -A TITLE=([tarvola]=Tarvola [minimal]=Minimal)
+declare -A TITLE=([tarvola]=Tarvola [minimal]=Minimal [full]=Widgets)
 
 for name in "${names[@]}"; do
   measure_start "${BINARY[$name]}" "${COPY_NAME[$name]}" "${TITLE[$name]}" >/dev/null || {
@@ -143,8 +146,8 @@ for name in "${names[@]}"; do
 done
 
 for ((run = 1; run <= RUNS; run++)); do
-  # A B B A: each program goes first in every other pair of runs.
-  if ((run % 2)); then order=(tarvola minimal); else order=(minimal tarvola); fi
+  # A B C C B A: each order is followed by its reverse.
+  if ((run % 2)); then order=(tarvola minimal full); else order=(full minimal tarvola); fi
   for name in "${order[@]}"; do
     line=$(measure_start "${BINARY[$name]}" "${COPY_NAME[$name]}" "${TITLE[$name]}") || {
       echo "start $run of $name failed" >&2
@@ -165,6 +168,9 @@ done
   read -r minimal_mapped minimal_mapped_min minimal_mapped_max < <(stats ${MAPPED[minimal]})
   read -r tarvola_rss _ tarvola_rss_max < <(stats ${RSS[tarvola]})
   read -r minimal_rss _ minimal_rss_max < <(stats ${RSS[minimal]})
+  read -r full_painted full_painted_min full_painted_max < <(stats ${PAINTED[full]})
+  read -r full_mapped full_mapped_min full_mapped_max < <(stats ${MAPPED[full]})
+  read -r full_rss _ full_rss_max < <(stats ${RSS[full]})
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
@@ -179,11 +185,18 @@ row tarvola "$tarvola_painted" "$tarvola_painted_min" "$tarvola_painted_max" "$t
   "$tarvola_mapped_min" "$tarvola_mapped_max" "$tarvola_rss" "$tarvola_rss_max"
 row minimal_window "$minimal_painted" "$minimal_painted_min" "$minimal_painted_max" \
   "$minimal_mapped" "$minimal_mapped_min" "$minimal_mapped_max" "$minimal_rss" "$minimal_rss_max"
+row full_window "$full_painted" "$full_painted_min" "$full_painted_max" "$full_mapped" \
+  "$full_mapped_min" "$full_mapped_max" "$full_rss" "$full_rss_max"
+# ratios <painted> <painted min> <mapped> <mapped min> <rss>: the program's against a reference's.
+ratios() {
+  echo "  painted: medians $(ratio "$tarvola_painted" "$1"), minima $(ratio "$tarvola_painted_min" "$2")"
+  echo "  mapped:  medians $(ratio "$tarvola_mapped" "$3"), minima $(ratio "$tarvola_mapped_min" "$4")"
+  echo "  peak memory: medians $(ratio "$tarvola_rss" "$5")"
+}
 echo "ratios tarvola / minimal_window (aim: at most 1.10 each):"
-echo "  painted: medians $(ratio "$tarvola_painted" "$minimal_painted")," \
-  "minima $(ratio "$tarvola_painted_min" "$minimal_painted_min")"
-echo "  mapped:  medians $(ratio "$tarvola_mapped" "$minimal_mapped")," \
-  "minima $(ratio "$tarvola_mapped_min" "$minimal_mapped_min")"
-echo "  peak memory: medians $(ratio "$tarvola_rss" "$minimal_rss")"
+ratios "$minimal_painted" "$minimal_painted_min" "$minimal_mapped" "$minimal_mapped_min" \
+  "$minimal_rss"
+echo "ratios tarvola / full_window (the program's own code beyond its widgets):"
+ratios "$full_painted" "$full_painted_min" "$full_mapped" "$full_mapped_min" "$full_rss"
 echo "(mapped: time until the window is viewable; painted: until its first frame is drawn;" \
   "peak RSS: the starts' maximum resident sets)"

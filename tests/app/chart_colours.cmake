@@ -49,7 +49,7 @@ endif()
 
 file(READ ${WORK}/chart1.svg svg)
 foreach(expected "font-family=\"'ＭＳ Ｐゴシック', 'IPAPGothic'" ">往復の回数（回）<" ">金額（円）<"
-                 ">20,000<" ">入力: 往復 11回<" "（12回から）")
+                 ">6,000<" ">入力: 往復 11回<" "（12回から）")
   string(FIND "${svg}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the chart lacks ${expected}")

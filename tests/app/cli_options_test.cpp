@@ -87,7 +87,7 @@ TEST(CliOptionsTest, ReadsTheNewCommands) {
   const auto chart = ParseCliArguments({"chart", "route.dat", "-o", "cost.svg"});
   ASSERT_TRUE(chart.request) << chart.error;
   EXPECT_EQ(chart.request->command, CliCommand::Chart);
-  EXPECT_EQ(chart.request->maxTrips, 180);
+  EXPECT_EQ(chart.request->maxTrips, std::nullopt);
 
   const auto batch = ParseCliArguments({"batch", "routes.csv", "--json", "--output=out.json"});
   ASSERT_TRUE(batch.request) << batch.error;

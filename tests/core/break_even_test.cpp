@@ -2,6 +2,8 @@
 // calculation, on the worked examples and on routes whose totals cross more than once.
 #include "core/break_even.h"
 
+#include "tests/core/break_even_brute_force.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,21 +22,6 @@ ComparisonInputs Route(std::string fare, int tripKind, bool faresMode, int fares
   in.bookPriceText = std::move(bookPrice);
   in.passPriceText = std::move(pass);
   return in;
-}
-
-ComparisonResult AtTrips(ComparisonInputs in, int trips) {
-  in.tripCount = static_cast<std::int16_t>(trips);
-  return CalcCouponTickets(in);
-}
-
-// The smallest N such that `holds(n)` for every n from N to 180, tried N by N.
-std::optional<int> BruteForceFrom(const std::function<bool(int)>& holds) {
-  for (int from = 1; from <= kMaxTripCount; ++from) {
-    bool all = true;
-    for (int n = from; n <= kMaxTripCount; ++n) all = all && holds(n);
-    if (all) return from;
-  }
-  return std::nullopt;
 }
 
 void ExpectMatchesBruteForce(const ComparisonInputs& in, const BreakEven& b) {

@@ -1,0 +1,503 @@
+// Laying out the cost chart: bounded nice scales, the series, and labels placed where they cover
+// neither each other nor the marker line.
+#include "output/cost_chart_geometry.h"
+
+#include "core/number_format.h"
+#include "output/break_even_text.h"
+#include "resources/app_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tarvola {
+namespace {
+
+constexpr ChartBox kPlot{100, 70, 780, 410};
+constexpr double kLabelSize = 12;
+constexpr double kLabelRowHeight = 20;
+constexpr double kLabelGap = 6;      // between a point or line and its label
+constexpr double kLabelPadding = 3;  // kept free around every label
+constexpr double kCircleRadius = 6;
+// No scale ever has more lines than these, whatever the figures.
+constexpr int kMaxYSteps = 12;
+constexpr int kYParts = 6;
+constexpr int kXParts = 9;
+
+// Width of `text` in pixels at `size`: a full size for each character beyond ASCII (the
+// Japanese ones), 0.62 of it for ASCII, which holds for the proportional faces we name.
+double TextWidth(std::string_view text, double size) {
+  double width = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      width += 0.62 * size;
+    } else if (byte >= 0xc0) {
+      width += size;
+    }
+  }
+  return width;
+}
+
+ChartText MakeText(std::string text, ChartPoint at, ChartAnchor anchor, double size,
+                   ChartInk ink = ChartInk::Text) {
+  const double width = TextWidth(text, size);
+  double left = at.x;
+  if (anchor == ChartAnchor::Middle) left -= width / 2;
+  if (anchor == ChartAnchor::End) left -= width;
+  return {std::move(text),
+          at,
+          anchor,
+          size,
+          false,
+          ink,
+          ChartBox{left, at.y - 0.9 * size, left + width, at.y + 0.25 * size}};
+}
+
+// A step of 1, 2 or 5 times a power of ten that is at least `raw` (> 0, finite).
+double NiceStep(double raw) {
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0}) {
+    if (factor * magnitude >= raw) return factor * magnitude;
+  }
+  return 10 * magnitude;
+}
+
+// A yen figure at the axis: grouped digits, or a short exponent form for figures too long for
+// the room left of the plot.
+std::string YenText(double yen) {
+  if (std::abs(yen) < 1e15) return FormatByPattern("#,##0", yen);
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, yen, std::chars_format::scientific, 2);
+  return std::string(buffer, end.ptr);
+}
+
+// The yen scale: from a multiple of the step at or below the lowest figure to one at or above the
+// highest, with the step counted in whole steps so that no loop depends on the figures' size.
+class YenScale {
+ public:
+  // `low` <= 0 <= `high`, both finite.
+  YenScale(double low, double high) {
+    if (high == low) high = 1000;
+    // Halves first: the difference of two doubles near the ends of their range overflows. No
+    // step is finer than one yen.
+    step_ = NiceStep(std::max((high / 2 - low / 2) / (kYParts / 2.0), 1.0));
+    firstIndex_ = std::floor(low / step_);
+    steps_ = static_cast<int>(
+        std::clamp(std::ceil(high / step_) - firstIndex_, 1.0, static_cast<double>(kMaxYSteps)));
+    low_ = Finite(firstIndex_ * step_);
+    high_ = Finite((firstIndex_ + steps_) * step_);
+  }
+
+  int Steps() const { return steps_; }
+  // The figure at grid line `index` (0 .. Steps()); nothing when it lies beyond a double.
+  std::optional<double> Line(int index) const {
+    const double yen = (firstIndex_ + index) * step_;
+    if (!std::isfinite(yen)) return std::nullopt;
+    return yen;
+  }
+  double Y(double yen) const {
+    double share = (yen / 2 - low_ / 2) / (high_ / 2 - low_ / 2);
+    if (std::isnan(share)) share = 0;
+    share = std::clamp(share, 0.0, 1.0);
+    return kPlot.bottom - share * (kPlot.bottom - kPlot.top);
+  }
+
+ private:
+  static double Finite(double yen) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(yen, -kMax, kMax);
+  }
+
+  double step_ = 1;
+  double firstIndex_ = 0;
+  int steps_ = 1;
+  double low_ = 0;
+  double high_ = 1;
+};
+
+class TripScale {
+ public:
+  explicit TripScale(int maxTrips) : maxTrips_(maxTrips) {}
+  // Trip n's centre; a staircase step spans n - 0.5 to n + 0.5.
+  double X(double trips) const {
+    return kPlot.left + (trips - 0.5) / maxTrips_ * (kPlot.right - kPlot.left);
+  }
+
+ private:
+  int maxTrips_;
+};
+
+YenScale MakeYenScale(const BreakEven& b, int maxTrips) {
+  double low = 0;
+  double high = 0;
+  const auto take = [&](double yen) {
+    if (!std::isfinite(yen)) return;  // drawn at the edge
+    low = std::min(low, yen);
+    high = std::max(high, yen);
+  };
+  for (int i = 0; i < maxTrips; ++i) {
+    take(b.costs[static_cast<std::size_t>(i)].tickets);
+    take(b.costs[static_cast<std::size_t>(i)].coupons);
+  }
+  if (b.hasPass) take(b.passPrice);
+  return YenScale(low, high);
+}
+
+void LayOutAxes(CostChartGeometry& chart, const YenScale& yen, const TripScale& trips,
+                std::string_view unit) {
+  for (int index = 0; index <= yen.Steps(); ++index) {
+    const std::optional<double> figure = yen.Line(index);
+    if (!figure) continue;
+    const double y = yen.Y(*figure);
+    chart.grid.push_back({{kPlot.left, y}, {kPlot.right, y}});
+    chart.yTicks.push_back(
+        MakeText(YenText(*figure), {kPlot.left - 8, y + 4}, ChartAnchor::End, 13));
+  }
+  const int xStep = std::max(1, static_cast<int>(NiceStep(chart.maxTrips / double{kXParts})));
+  for (int n = xStep; n <= chart.maxTrips; n += xStep) {
+    const double x = trips.X(n);
+    chart.grid.push_back({{x, kPlot.top}, {x, kPlot.bottom}});
+    chart.xTicks.push_back(
+        MakeText(std::to_string(n), {x, kPlot.bottom + 18}, ChartAnchor::Middle, 13));
+  }
+  chart.axes = {{{kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}},
+                {{kPlot.left, kPlot.bottom}, {kPlot.right, kPlot.bottom}}};
+  const std::string xTitle = unit.empty() ? "回数" : std::string(unit) + "の回数";
+  chart.xTitle = MakeText(xTitle + "（回）", {(kPlot.left + kPlot.right) / 2, kPlot.bottom + 44},
+                          ChartAnchor::Middle, 13);
+  chart.yTitle =
+      MakeText("金額（円）", {24, (kPlot.top + kPlot.bottom) / 2}, ChartAnchor::Middle, 13);
+}
+
+void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
+  chart.title = MakeText(std::string(AppCaption) + " 回数ごとの金額", {kPlot.left, 22},
+                         ChartAnchor::Start, 15);
+  chart.title.bold = true;
+  struct Entry {
+    std::string_view name;
+    std::string_view colour;
+  };
+  std::vector<Entry> entries = {{"毎回の切符", kTicketsColour}, {"回数券", kCouponsColour}};
+  if (hasPass) entries.push_back({"定期券", kPassColour});
+  double x = kPlot.left;
+  for (const Entry& entry : entries) {
+    chart.legend.push_back(
+        {entry.colour,
+         {{x, 44}, {x + 28, 44}},
+         MakeText(std::string(entry.name), {x + 34, 49}, ChartAnchor::Start, 13)});
+    x += 150;
+  }
+}
+
+void LayOutSeries(CostChartGeometry& chart, const BreakEven& b, const YenScale& yen,
+                  const TripScale& trips) {
+  const auto count = static_cast<std::size_t>(chart.maxTrips);
+  chart.coupons.push_back({trips.X(0.5), yen.Y(b.costs[0].coupons)});
+  for (std::size_t i = 0; i < count; ++i) {
+    const TripCosts& c = b.costs[i];
+    chart.tickets.push_back({trips.X(c.trips), yen.Y(c.tickets)});
+    if (i > 0) chart.coupons.push_back({chart.coupons.back().x, yen.Y(c.coupons)});
+    chart.coupons.push_back({trips.X(c.trips + 0.5), yen.Y(c.coupons)});
+  }
+  if (b.hasPass) {
+    const double y = yen.Y(b.passPrice);
+    chart.pass = ChartLine{{trips.X(0.5), y}, {trips.X(chart.maxTrips + 0.5), y}};
+  }
+}
+
+// The marker line, which no label may cover.
+struct Upright {
+  double x;
+  double top;
+  double bottom;
+};
+
+ChartBox Padded(const ChartBox& box) {
+  return {box.left - kLabelPadding, box.top - kLabelPadding, box.right + kLabelPadding,
+          box.bottom + kLabelPadding};
+}
+
+bool Crosses(const Upright& line, const ChartBox& box) {
+  const ChartBox room = Padded(box);
+  return room.left < line.x && line.x < room.right && line.top < room.bottom &&
+         room.top < line.bottom;
+}
+
+// Whether the segment runs through the box (Liang-Barsky clipping).
+bool SegmentCrosses(const ChartLine& line, const ChartBox& box) {
+  const double dx = line.to.x - line.from.x;
+  const double dy = line.to.y - line.from.y;
+  const std::array<std::pair<double, double>, 4> edges = {{{-dx, line.from.x - box.left},
+                                                           {dx, box.right - line.from.x},
+                                                           {-dy, line.from.y - box.top},
+                                                           {dy, box.bottom - line.from.y}}};
+  double enter = 0;
+  double leave = 1;
+  for (const auto& [p, q] : edges) {
+    if (p == 0) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) enter = std::max(enter, t);
+    if (p > 0) leave = std::min(leave, t);
+  }
+  return enter <= leave;
+}
+
+// What a label must not cover: other labels and the marker line always; the circles, the series
+// and the other leaders as long as there is room elsewhere.
+class LabelRoom {
+ public:
+  void AddMarker(const Upright& line) { marker_ = line; }
+  void AddLeader(const ChartLine& line) { lines_.push_back(line); }
+  void AddLabel(const ChartBox& box) { labels_.push_back(box); }
+  void AddCircle(ChartPoint centre) {
+    circles_.push_back({centre.x - kCircleRadius, centre.y - kCircleRadius,
+                        centre.x + kCircleRadius, centre.y + kCircleRadius});
+  }
+  void AddPath(const std::vector<ChartPoint>& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) lines_.push_back({points[i - 1], points[i]});
+  }
+
+  bool Free(const ChartBox& box, bool keepSoftClear) const {
+    if (!kPlot.Contains(box)) return false;
+    if (marker_ && Crosses(*marker_, box)) return false;
+    const ChartBox room = Padded(box);
+    const auto overlaps = [&](const ChartBox& other) { return room.Overlaps(other); };
+    const auto crossed = [&](const ChartLine& line) { return SegmentCrosses(line, room); };
+    if (std::any_of(labels_.begin(), labels_.end(), overlaps)) return false;
+    return !keepSoftClear || (std::none_of(circles_.begin(), circles_.end(), overlaps) &&
+                              std::none_of(lines_.begin(), lines_.end(), crossed));
+  }
+  std::optional<double> MarkerX() const {
+    if (!marker_) return std::nullopt;
+    return marker_->x;
+  }
+  // A leader that runs through no label.
+  bool LeaderFree(const ChartLine& leader) const {
+    return std::none_of(labels_.begin(), labels_.end(),
+                        [&](const ChartBox& box) { return SegmentCrosses(leader, Padded(box)); });
+  }
+
+ private:
+  std::vector<ChartBox> labels_;
+  std::vector<ChartBox> circles_;
+  std::vector<ChartLine> lines_;  // the series and the leaders
+  std::optional<Upright> marker_;
+};
+
+double RowBaseline(int row) {
+  return kPlot.top + 14 + kLabelRowHeight * row;
+}
+
+// The label rows, nearest to `y` first.
+std::vector<int> RowsNearest(double y) {
+  const int rows = static_cast<int>((kPlot.bottom - kPlot.top - 14) / kLabelRowHeight) + 1;
+  std::vector<int> order(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) order[static_cast<std::size_t>(row)] = row;
+  std::stable_sort(order.begin(), order.end(), [y](int a, int b) {
+    return std::abs(RowBaseline(a) - y) < std::abs(RowBaseline(b) - y);
+  });
+  return order;
+}
+
+// Where a label goes: beside `x`, on a row near `pointY` (the point it tells about; the top row
+// for none).
+struct LabelSpot {
+  double x;
+  std::optional<double> pointY;
+  const std::string& text;
+  ChartInk ink;
+};
+
+// A place for a label on a row: the x its text starts or ends at.
+struct LabelPlace {
+  double x;
+  ChartAnchor anchor;
+};
+
+// The leader from the circle's rim to the nearest point of the label's near edge.
+ChartLine Leader(ChartPoint circle, const ChartBox& label) {
+  const bool above = label.bottom < circle.y;
+  const ChartPoint end{std::clamp(circle.x, label.left, label.right),
+                       above ? label.bottom : label.top};
+  const double dx = end.x - circle.x;
+  const double dy = end.y - circle.y;
+  const double length = std::hypot(dx, dy);
+  if (length <= kCircleRadius) return {end, end};
+  return {{circle.x + dx / length * kCircleRadius, circle.y + dy / length * kCircleRadius}, end};
+}
+
+std::optional<ChartText> TryPlace(const LabelRoom& room, const LabelSpot& spot, int row,
+                                  LabelPlace place, bool keepSoftClear) {
+  const ChartPoint at{place.x, RowBaseline(row)};
+  ChartText label = MakeText(spot.text, at, place.anchor, kLabelSize, spot.ink);
+  if (!room.Free(label.box, keepSoftClear)) return std::nullopt;
+  if (keepSoftClear && spot.pointY && !room.LeaderFree(Leader({spot.x, *spot.pointY}, label.box))) {
+    return std::nullopt;
+  }
+  return label;
+}
+
+// The places on a row: right beside the point, on the side away from the plot's middle first;
+// when that leaves no room, also moved along the row (against the marker line or the plot's
+// edges), joined to the point by a slanting leader.
+std::vector<LabelPlace> PlacesFor(const LabelRoom& room, double x, bool besideOnly) {
+  const LabelPlace right{x + kLabelGap, ChartAnchor::Start};
+  const LabelPlace left{x - kLabelGap, ChartAnchor::End};
+  std::vector<LabelPlace> places;
+  if (x > (kPlot.left + kPlot.right) / 2) {
+    places = {left, right};
+  } else {
+    places = {right, left};
+  }
+  if (besideOnly) return places;
+  if (const std::optional<double> marker = room.MarkerX()) {
+    places.push_back({*marker + kLabelGap, ChartAnchor::Start});
+    places.push_back({*marker - kLabelGap, ChartAnchor::End});
+  }
+  places.push_back({kPlot.left + kLabelGap, ChartAnchor::Start});
+  places.push_back({kPlot.right - kLabelGap, ChartAnchor::End});
+  return places;
+}
+
+// The label where it covers no other label nor the marker, with the shortest leader: first right
+// beside its point and clear of everything else drawn, then moved along its row, then over the
+// series and leaders if it must; nothing when no row has room.
+std::optional<ChartText> PlaceBeside(const LabelRoom& room, const LabelSpot& spot) {
+  const ChartPoint point{spot.x, spot.pointY.value_or(kPlot.top)};
+  struct Candidate {
+    double leader;
+    int row;
+    LabelPlace place;
+  };
+  struct Pass {
+    bool besideOnly;
+    bool keepSoftClear;
+  };
+  for (const Pass pass : {Pass{true, true}, Pass{false, true}, Pass{false, false}}) {
+    std::vector<Candidate> candidates;
+    for (const int row : RowsNearest(point.y)) {
+      for (const LabelPlace& place : PlacesFor(room, spot.x, pass.besideOnly)) {
+        const ChartBox box =
+            MakeText(spot.text, {place.x, RowBaseline(row)}, place.anchor, kLabelSize).box;
+        const ChartLine leader = Leader(point, box);
+        candidates.push_back(
+            {std::hypot(leader.to.x - point.x, leader.to.y - point.y), row, place});
+      }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.leader < b.leader; });
+    for (const Candidate& candidate : candidates) {
+      if (auto label = TryPlace(room, spot, candidate.row, candidate.place, pass.keepSoftClear)) {
+        return label;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void LayOutMarker(CostChartGeometry& chart, const BreakEven& b, const TripScale& trips,
+                  LabelRoom& room) {
+  if (b.inputTripCount < 1 || b.inputTripCount > chart.maxTrips) return;
+  const double x = trips.X(b.inputTripCount);
+  std::string text = "入力: ";
+  if (b.HasTripKind()) text += std::string(TripUnitWord(b.tripKindIndex)) + " ";
+  text += std::to_string(b.inputTripCount) + "回";
+  std::optional<ChartText> label = PlaceBeside(room, {x, std::nullopt, text, ChartInk::Marker});
+  room.AddMarker({x, kPlot.top, kPlot.bottom});
+  if (!label) return;
+  room.AddLabel(label->box);
+  chart.marker = ChartTripMarker{{{x, kPlot.top}, {x, kPlot.bottom}}, std::move(*label)};
+}
+
+// The break-even points inside the range: where each is drawn and what its label says.
+struct BreakEvenPoint {
+  ChartPoint circle;
+  std::string text;
+};
+
+std::vector<BreakEvenPoint> BreakEvenPoints(const CostChartGeometry& chart, const BreakEven& b,
+                                            const YenScale& yen, const TripScale& trips) {
+  struct Point {
+    std::optional<int> trips;
+    bool onPassLine;
+    std::string_view text;
+  };
+  const Point points[] = {
+      {b.passBeatsCouponsFrom, true, "定期券 < 回数券"},
+      {b.passBeatsTicketsFrom, true, "定期券 < 毎回の切符"},
+      {b.couponsBeatTicketsFrom, false, "回数券 < 毎回の切符"},
+  };
+  std::vector<BreakEvenPoint> inside;
+  for (const Point& point : points) {
+    if (!point.trips || *point.trips > chart.maxTrips) continue;
+    const TripCosts& costs = b.costs[static_cast<std::size_t>(*point.trips - 1)];
+    inside.push_back(
+        {{trips.X(*point.trips), yen.Y(point.onPassLine ? b.passPrice : costs.coupons)},
+         std::string(point.text) + "（" + std::to_string(*point.trips) + "回から）"});
+  }
+  return inside;
+}
+
+void LayOutBreakEvenMarks(CostChartGeometry& chart, const std::vector<BreakEvenPoint>& points,
+                          LabelRoom& room) {
+  for (const BreakEvenPoint& point : points) {
+    std::optional<ChartText> label =
+        PlaceBeside(room, {point.circle.x, point.circle.y, point.text, ChartInk::Text});
+    if (!label) continue;  // no room left: the sentences below the chart still tell it
+    const ChartLine leader = Leader(point.circle, label->box);
+    room.AddLabel(label->box);
+    room.AddLeader(leader);
+    chart.breakEvenMarks.push_back({point.circle, leader, *label});
+  }
+}
+
+}  // namespace
+
+int DefaultChartTrips(const BreakEven& b) {
+  if (!b.HasTripKind()) return kMaxTripCount;
+  std::vector<std::optional<int>> decided = {b.couponsBeatTicketsFrom};
+  if (b.hasPass) {
+    decided.push_back(b.passBeatsCouponsFrom);
+    decided.push_back(b.passBeatsTicketsFrom);
+  }
+  int last = std::max(b.inputTripCount, 1);
+  if (!b.cheapest.empty()) last = std::max(last, b.cheapest.back().from);
+  for (const std::optional<int>& from : decided) {
+    if (!from) return kMaxTripCount;
+    last = std::max(last, *from);
+  }
+  const int wanted = last + std::max(2, last / 4);
+  const int step = wanted <= 50 ? 5 : wanted <= 100 ? 10 : 20;
+  const int end = (wanted + step - 1) / step * step;
+  return std::clamp(end, 10, kMaxTripCount);
+}
+
+CostChartGeometry LayOutCostChart(const BreakEven& b, int maxTrips) {
+  CostChartGeometry chart;
+  chart.maxTrips = std::clamp(maxTrips, 1, static_cast<int>(b.costs.size()));
+  chart.plot = kPlot;
+  const YenScale yen = MakeYenScale(b, chart.maxTrips);
+  const TripScale trips(chart.maxTrips);
+
+  LayOutTitleAndLegend(chart, b.hasPass);
+  LayOutAxes(chart, yen, trips, TripUnitWord(b.tripKindIndex));
+  LayOutSeries(chart, b, yen, trips);
+  const std::vector<BreakEvenPoint> points = BreakEvenPoints(chart, b, yen, trips);
+  LabelRoom room;
+  room.AddPath(chart.tickets);
+  room.AddPath(chart.coupons);
+  if (chart.pass) room.AddPath({chart.pass->from, chart.pass->to});
+  for (const BreakEvenPoint& point : points) room.AddCircle(point.circle);
+  LayOutMarker(chart, b, trips, room);
+  LayOutBreakEvenMarks(chart, points, room);
+  return chart;
+}
+
+}  // namespace tarvola

@@ -1,0 +1,77 @@
+// The window "回数ごとの比較": the cost chart of the main window's inputs and, below it, the
+// break-even sentences, following every change of the inputs. It saves the chart as SVG (the
+// bytes `tarvola-cli chart` writes for the same inputs) and as PNG. The main window makes it on
+// first use and closes it when it closes itself.
+#pragma once
+
+#include "core/break_even.h"
+#include "output/cost_chart_geometry.h"
+#include "platform/qt/services.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvola {
+
+// The chart drawn to the widget's size in the palette's colours.
+class CostChartView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CostChartView(QWidget* parent);
+
+  void SetGeometry(CostChartGeometry chart);
+  const CostChartGeometry& Geometry() const { return chart_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  CostChartGeometry chart_;
+};
+
+class CostChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `lastFolder` is the main window's LastFolder: the save dialogs open there and a saved file
+  // moves it to its folder.
+  CostChartWindow(Services services, QString& lastFolder, QWidget* parent);
+
+  // Draws the chart and writes the sentences for `inputs`.
+  void ShowInputs(const ComparisonInputs& inputs);
+
+  // The figures, the trip range and the sentences shown now.
+  const BreakEven& Figures() const { return figures_; }
+  int MaxTrips() const { return view_->Geometry().maxTrips; }
+  QString SentencesText() const;
+
+  // Ask for a file and write the chart into it.
+  void SaveSvg();
+  void SavePng();
+
+ private:
+  void SaveAs(const QString& filter, const QString& extension, QString& lastName,
+              const std::function<std::string()>& bytes);
+
+  Services services_;
+  QString& lastFolder_;
+  BreakEven figures_;
+  CostChartView* view_ = nullptr;
+  QLabel* sentences_ = nullptr;
+  QPushButton* saveSvg_ = nullptr;
+  QPushButton* savePng_ = nullptr;
+  QPushButton* close_ = nullptr;
+  // Each save dialog offers the name chosen the time before.
+  QString svgName_;
+  QString pngName_;
+};
+
+}  // namespace tarvola
