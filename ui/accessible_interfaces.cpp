@@ -1,4 +1,5 @@
-// How assistive technology reads the spin arrows, the result labels and the trip-kind box.
+// How assistive technology reads the spin arrows, the result labels, the trip-kind box and the
+// menu items with a check mark.
 #include "ui/accessible_interfaces.h"
 
 #include "ui/editable_combo_box.h"
@@ -7,7 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QRect>
 
 #include <algorithm>
@@ -160,10 +165,88 @@ class TripKindAccessible : public QAccessibleWidget {
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A menu item with a check mark, read as a check box inside its menu so that a screen reader
+// says whether it is checked or not (the toolkit's bridge on this system tells only "checked").
+class CheckMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  CheckMenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  bool isValid() const override { return menu_ && action_; }
+  QObject* object() const override { return action_; }
+  QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(menu_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text kind) const override {
+    if (!isValid()) return {};
+    if (kind == QAccessible::Name) return WithoutAmpersands(action_->text());
+    if (kind == QAccessible::Accelerator) {
+      return QKeySequence::mnemonic(action_->text()).toString(QKeySequence::NativeText);
+    }
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect area = menu_->actionGeometry(action_);
+    return QRect(menu_->mapToGlobal(area.topLeft()), area.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    state.invisible = !menu_->isVisible() || !action_->isVisible();
+    state.disabled = !action_->isEnabled();
+    state.focusable = true;
+    state.focused = menu_->activeAction() == action_;
+    state.checkable = true;
+    state.checked = action_->isChecked();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    if (!isValid() || !action_->isEnabled()) return {};
+    return {toggleAction(), pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (actionNames().contains(action)) action_->trigger();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  // The caption as read out: "&S" marks the accelerator, "&&" stands for "&".
+  static QString WithoutAmpersands(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+      read += caption[i];
+    }
+    return read;
+  }
+
+  QPointer<QMenu> menu_;
+  QPointer<QAction> action_;
+};
+
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* spin = qobject_cast<UpDown*>(object)) return new UpDownAccessible(spin);
   if (auto* label = qobject_cast<ResultLabel*>(object)) return new ResultLabelAccessible(label);
   if (auto* box = qobject_cast<EditableComboBox*>(object)) return new TripKindAccessible(box);
+  if (auto* action = qobject_cast<QAction*>(object); action && action->isCheckable()) {
+    if (auto* menu = qobject_cast<QMenu*>(action->parent())) {
+      return new CheckMenuItemAccessible(menu, action);
+    }
+  }
   return nullptr;
 }
 

@@ -293,7 +293,8 @@ TEST_F(AccessibilityTest, ButtonIsNamedByClosingAndDescribedByTheVerdict) {
   EXPECT_EQ(button->text(QAccessible::Description), Q("終了します"));
 }
 
-// The save-state items are checkable items whose state follows the mark.
+// The save-state items are read as check boxes in their menus, whose state follows the mark and
+// whose toggle action runs the item.
 TEST_F(AccessibilityTest, SaveStateItemsAreCheckableWithTheirState) {
   for (QAction* item : {form_.Save1, form_.Save2}) {
     QMenu* menu = item == form_.Save1 ? form_.Setting1->menu() : form_.PopupMenu1;
@@ -301,12 +302,19 @@ TEST_F(AccessibilityTest, SaveStateItemsAreCheckableWithTheirState) {
     QAccessibleInterface* accessible = Accessible(menu)->child(index);
     ASSERT_NE(accessible, nullptr);
     SCOPED_TRACE(accessible->text(QAccessible::Name).toStdString());
-    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(Q("終了時の状態を保存")));
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->parent()->object(), menu);
+    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(Q("終了時の状態を保存(")));
     for (const bool checked : {true, false}) {
       item->setChecked(checked);
       EXPECT_TRUE(accessible->state().checkable);
       EXPECT_EQ(accessible->state().checked, checked);
     }
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(form_.Save1->isChecked());
+    EXPECT_TRUE(form_.Save2->isChecked()) << "the twin takes the mark";
+    item->setChecked(false);
+    (item == form_.Save1 ? form_.Save2 : form_.Save1)->setChecked(false);
   }
 }
 
