@@ -14,4 +14,8 @@ double RelativeLuminance(const QColor& colour);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
 double ContrastRatio(const QColor& first, const QColor& second);
 
+// Black or white, whichever stands out more against the background; either way at least
+// 4.58 : 1, as the two are equally far apart at a luminance of about 0.18.
+QColor ReadableTextColour(const QColor& background);
+
 }  // namespace tarvola

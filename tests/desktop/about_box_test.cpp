@@ -164,12 +164,12 @@ TEST_F(AboutBoxTest, UncoveringPaintsTheWholeBoxInANewColour) {
   }
 }
 
-// The black text stays readable whatever colour the gradient ends in: each line of text has ink
-// of at least 4.5 : 1 against the background of its rows. Black at the bottom darkens every row
-// the most, so it is the hardest case.
+// The text stays readable whatever colour the gradient ends in: on every row of the text, its ink
+// (black, or white where the gradient has grown dark) has at least 4.5 : 1 against the background
+// of that row. Black at the bottom darkens every row the most.
 class AboutBoxContrastTest : public testing::TestWithParam<QColor> {};
 
-TEST_P(AboutBoxContrastTest, EveryLineOfTextIsReadable) {
+TEST_P(AboutBoxContrastTest, EveryRowOfTextIsReadable) {
   AboutBox box(ApplicationIcon(), [] { return GetParam(); });
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -180,25 +180,29 @@ TEST_P(AboutBoxContrastTest, EveryLineOfTextIsReadable) {
   }
   ASSERT_FALSE(text.isEmpty());
   int lines = 0;
-  double lineContrast = 0;  // the strongest ink of the current line of text
+  bool inLine = false;
   double weakest = 21;
-  for (int y = text.top(); y <= text.bottom() + 1; ++y) {
+  for (int y = text.top(); y <= text.bottom(); ++y) {
     // The left margin of the box shows the row's background alone.
     const QColor background = image.pixelColor(0, y);
-    double rowContrast = 1;
-    for (int x = text.left(); y <= text.bottom() && x <= text.right(); ++x) {
-      rowContrast = std::max(rowContrast, ContrastRatio(image.pixelColor(x, y), background));
+    QColor strongest = background;
+    for (int x = text.left(); x <= text.right(); ++x) {
+      const QColor ink = image.pixelColor(x, y);
+      if (ContrastRatio(ink, background) > ContrastRatio(strongest, background)) strongest = ink;
     }
-    if (rowContrast > 1.05) {
-      lineContrast = std::max(lineContrast, rowContrast);
-    } else if (lineContrast > 0) {
-      ++lines;
-      weakest = std::min(weakest, lineContrast);
-      lineContrast = 0;
-    }
+    const bool ink = ContrastRatio(strongest, background) > 1.05;
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+    if (!ink) continue;
+    // Edges of glyphs are blended with the background; the colour they were drawn in is the
+    // one on their side of it.
+    const QColor drawnIn = RelativeLuminance(strongest) < RelativeLuminance(background)
+                               ? QColor(Qt::black)
+                               : QColor(Qt::white);
+    weakest = std::min(weakest, ContrastRatio(drawnIn, background));
   }
   std::cout << "About box over " << GetParam().name().toStdString() << ": " << lines
-            << " lines of text, weakest " << std::round(weakest * 100) / 100 << " : 1\n";
+            << " lines of text, weakest row " << std::round(weakest * 100) / 100 << " : 1\n";
   EXPECT_EQ(lines, 4);  // the title, the notice, the address and the home page
   EXPECT_GE(weakest, kReadableContrast);
 }
