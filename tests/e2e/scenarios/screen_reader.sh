@@ -11,9 +11,11 @@ readonly kReader=$E2E_DIR/read_accessibility_tree.py
 readonly kPython=/usr/bin/python3
 
 start_accessibility_bus() {
-  [[ -x $kBusLauncher ]] && command -v dbus-daemon >/dev/null &&
-    "$kPython" -c 'import pyatspi' 2>/dev/null ||
-    { echo "SKIPPED: at-spi2-core, dbus-daemon or python3-pyatspi is missing" >&2; exit 77; }
+  if [[ ! -x $kBusLauncher ]] || ! command -v dbus-daemon >/dev/null ||
+    ! "$kPython" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: at-spi2-core, dbus-daemon or python3-pyatspi is missing" >&2
+    exit 77
+  fi
   local address_file=$WORK/session-bus-address
   dbus-daemon --session --nofork --print-address=3 3>"$address_file" \
     >"$ARTIFACTS/session-bus.log" 2>&1 &
