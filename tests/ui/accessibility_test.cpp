@@ -75,7 +75,7 @@ class AccessibilityTest : public ::testing::Test {
   std::vector<QWidget*> TabFrom(QWidget* start, QWidget* last) {
     std::vector<QWidget*> reached;
     start->setFocus(Qt::TabFocusReason);
-    for (int step = 0; step < 12 && QApplication::focusWidget() != last; ++step) {
+    for (int step = 0; step < 20 && QApplication::focusWidget() != last; ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       reached.push_back(QApplication::focusWidget());
     }
@@ -170,13 +170,17 @@ TEST_F(AccessibilityTest, SpinsShowTheirValueAndLimitsAndStepTheirEdit) {
 // active the five result sentences come between, in reading order, and go again when it stops.
 TEST_F(AccessibilityTest, ResultsAreTabStopsOnlyWhileAssistiveTechnologyIsActive) {
   TypeFareAndPass();
-  const std::vector<QWidget*> plain = {form_.Button1};
-  EXPECT_EQ(TabFrom(form_.LabeledEdit5, form_.Button1), plain);
+  // From the fare to the button through every enabled input, the last of them the pass price.
+  const std::vector<QWidget*> plain = TabFrom(form_.LabeledEdit1, form_.Button1);
+  ASSERT_GE(plain.size(), 2u);
+  EXPECT_EQ(plain[plain.size() - 2], form_.LabeledEdit5);
+  EXPECT_EQ(plain.back(), form_.Button1);
 
   QAccessible::setActive(true);
-  const std::vector<QWidget*> withResults = {form_.Label1, form_.Label2, form_.Label4,
-                                             form_.Label3, form_.Label5, form_.Button1};
-  EXPECT_EQ(TabFrom(form_.LabeledEdit5, form_.Button1), withResults);
+  std::vector<QWidget*> withResults(plain.begin(), plain.end() - 1);
+  withResults.insert(withResults.end(), {form_.Label1, form_.Label2, form_.Label4, form_.Label3,
+                                         form_.Label5, form_.Button1});
+  EXPECT_EQ(TabFrom(form_.LabeledEdit1, form_.Button1), withResults);
   // Back-Tab walks the same stops backwards.
   form_.Label3->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form_.Label3, Qt::Key_Backtab);
@@ -184,7 +188,7 @@ TEST_F(AccessibilityTest, ResultsAreTabStopsOnlyWhileAssistiveTechnologyIsActive
 
   QAccessible::setActive(false);
   EXPECT_NE(QApplication::focusWidget(), form_.Label4) << "focus left on a stop that went away";
-  EXPECT_EQ(TabFrom(form_.LabeledEdit5, form_.Button1), plain);
+  EXPECT_EQ(TabFrom(form_.LabeledEdit1, form_.Button1), plain);
 }
 
 // Each result is text holding its whole sentence; the fare's and the pass's sentences begin with

@@ -125,4 +125,5 @@ scenario() {
   # Enter on the button does what its name says: the program closes.
   key Return
   wait_exit "$STARTED_PID" 10 || fail "Enter on the button did not close the program"
+  ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 }
