@@ -1,6 +1,7 @@
 // The About box's layout, buttons and gradient background.
 #include "desktop/about_box.h"
 
+#include "desktop/colour_contrast.h"
 #include "platform/qt/qt_text.h"
 #include "resources/about_texts.h"
 #include "resources/app_texts.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -26,6 +28,44 @@ int Interpolated(int top, int bottom, int line, int lastLine) {
   if (lastLine == 0) return top;
   return top + static_cast<int>(std::lround(static_cast<double>(bottom - top) * line / lastLine));
 }
+
+QColor GradientColour(const QColor& top, const QColor& bottom, int line, int lastLine) {
+  return QColor(Interpolated(top.red(), bottom.red(), line, lastLine),
+                Interpolated(top.green(), bottom.green(), line, lastLine),
+                Interpolated(top.blue(), bottom.blue(), line, lastLine));
+}
+
+// The box's text, transparent over the gradient: black where the gradient is light, white on the
+// lines of the box where it has grown dark, so that the text stays readable whatever colour the
+// gradient ends in. With most colours the whole text is black.
+class GradientTextLabel : public QLabel {
+ public:
+  // `whiteFrom` gives the first line of the box on which the text is white.
+  GradientTextLabel(QWidget* box, std::function<int()> whiteFrom)
+      : QLabel(box), whiteFrom_(std::move(whiteFrom)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int split = std::clamp(whiteFrom_() - y(), 0, height());
+    const struct {
+      QRect band;
+      QColor colour;
+    } bands[] = {{QRect(0, 0, width(), split), Qt::black},
+                 {QRect(0, split, width(), height() - split), Qt::white}};
+    for (const auto& [band, colour] : bands) {
+      if (band.isEmpty()) continue;
+      painter.setClipRect(band);
+      QPalette textPalette = palette();
+      textPalette.setColor(QPalette::WindowText, colour);
+      style()->drawItemText(&painter, contentsRect(), alignment(), textPalette, isEnabled(), text(),
+                            QPalette::WindowText);
+    }
+  }
+
+ private:
+  std::function<int()> whiteFrom_;
+};
 
 }  // namespace
 
@@ -45,10 +85,8 @@ void FillVerticalGradient(QPainter& painter, const QRect& area, const QColor& to
                           const QColor& bottom) {
   const int lastLine = area.height() - 1;
   for (int line = 0; line <= lastLine; ++line) {
-    const QColor colour(Interpolated(top.red(), bottom.red(), line, lastLine),
-                        Interpolated(top.green(), bottom.green(), line, lastLine),
-                        Interpolated(top.blue(), bottom.blue(), line, lastLine));
-    painter.fillRect(QRect(area.left(), area.top() + line, area.width(), 1), colour);
+    painter.fillRect(QRect(area.left(), area.top() + line, area.width(), 1),
+                     GradientColour(top, bottom, line, lastLine));
   }
 }
 
@@ -64,14 +102,11 @@ AboutBox::AboutBox(const QIcon& icon, std::function<QColor()> nextBottomColour, 
   iconLabel->setPixmap(icon.pixmap(iconSize, iconSize));
   iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-  // The label paints no background of its own, so the gradient shows behind the text; the text
-  // is black whatever the desktop's colours, as the gradient starts white.
-  auto* textLabel = new QLabel(this);
+  // The label paints no background of its own, so the gradient shows behind the text; the text's
+  // colours follow the gradient, not the desktop's palette.
+  auto* textLabel = new GradientTextLabel(this, [this] { return FirstLineForWhiteText(); });
   textLabel->setTextFormat(Qt::PlainText);
   textLabel->setText(AboutBoxText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  QPalette textPalette = textLabel->palette();
-  textPalette.setColor(QPalette::WindowText, Qt::black);
-  textLabel->setPalette(textPalette);
 
   okButton_->setDefault(true);
   okButton_->setFocus();
@@ -115,6 +150,16 @@ void AboutBox::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   FillVerticalGradient(painter, rect(), Qt::white, bottomColour_);
+}
+
+int AboutBox::FirstLineForWhiteText() const {
+  if (!bottomColour_.isValid()) return height();
+  // Every channel falls from white towards the bottom colour, so the gradient only darkens.
+  for (int line = 0; line < height(); ++line) {
+    const QColor background = GradientColour(Qt::white, bottomColour_, line, height() - 1);
+    if (ReadableTextColour(background) == QColor(Qt::white)) return line;
+  }
+  return height();
 }
 
 }  // namespace tarvola

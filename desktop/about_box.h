@@ -1,5 +1,6 @@
 // The About box: the title with its version and the maker's details beside the application icon,
-// over a gradient from white at the top to a colour drawn afresh for every paint.
+// over a gradient from white at the top to a colour drawn afresh for every paint; the text turns
+// white where the gradient grows too dark for black.
 #pragma once
 
 #include <QColor>
@@ -48,6 +49,10 @@ class AboutBox : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The first line of the box on which white text reads better than black on the gradient as
+  // last painted (the box's height for none).
+  int FirstLineForWhiteText() const;
+
   std::function<QColor()> nextBottomColour_;
   QColor bottomColour_;
   QPushButton* okButton_;

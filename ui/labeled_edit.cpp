@@ -33,7 +33,6 @@ LabeledEdit::~LabeledEdit() {
 
 void LabeledEdit::SetCaption(const QString& caption) {
   label_->setText(caption);
-  setAccessibleName(caption);
   PlaceLabel();
 }
 

@@ -6,12 +6,16 @@
 #include "resources/app_texts.h"
 #include "resources/form_texts.h"
 #include "ui/accelerators.h"
+#include "ui/accessible_interfaces.h"
+#include "ui/accessible_texts.h"
+#include "ui/assistive_tab_stops.h"
 #include "ui/captioned_group_box.h"
 #include "ui/check_mark_style.h"
 #include "ui/cost_chart_window.h"
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
+#include "ui/result_label.h"
 #include "ui/scaling.h"
 #include "ui/up_down.h"
 #include "ui/window_font.h"
@@ -56,10 +60,12 @@ constexpr int kEditFrameHeight = 8;
 constexpr double kRowPercentages[] = {18.463859683049094, 42.54738843322246, 25.478497228550665,
                                       13.510254655177794};
 
+// The window's white and button face are the palette's base and button colours: the same as
+// ever under a light palette, and matching the text colours under a dark one.
 QColor ColorOf(InputColor color) {
   switch (color) {
     case InputColor::White:
-      return Qt::white;
+      return QApplication::palette().color(QPalette::Active, QPalette::Base);
     case InputColor::ButtonFace:
       return QApplication::palette().color(QPalette::Active, QPalette::Button);
     case InputColor::Window:
@@ -78,6 +84,11 @@ void SetBackground(QWidget* control, InputColor color) {
   palette.setColor(QPalette::All, QPalette::Base, wanted);
   palette.setColor(QPalette::Disabled, QPalette::Base, wanted);
   control->setPalette(palette);
+}
+
+void Describe(QWidget* control, const accessible_texts::Description& texts) {
+  control->setAccessibleName(FromUtf8(texts.name));
+  control->setAccessibleDescription(FromUtf8(texts.description));
 }
 
 // A named item of a menu level.
@@ -129,10 +140,12 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   setObjectName(QStringLiteral("Form1"));
   setWindowIcon(ApplicationIcon());
+  InstallAccessibleInterfaces();
   BuildControls();
   BuildMainMenu();
   BuildPopupMenu();
   ConnectSignals();
+  DescribeControls();
 
   // The window opens at its designed place with the designed client area; that size is the
   // base of the resize rule.
@@ -233,7 +246,9 @@ void TForm1::BuildGroupBox3() {
   LabeledEdit5 = MakeEdit(GroupBox3, "LabeledEdit5", FromUtf8(form_texts::LabeledEdit5),
                           QRect(42, 21, 72, 20), 3);
   LabeledEdit5->SetKeyFilter(&ComparisonForm::LabeledEdit1KeyPress);
-  LabeledEdit5->EditLabel()->setToolTip(QStringLiteral("定期券の金額を入れて下さい"));
+  // The hint explains the edit; the label beside it shows it too, as it always has.
+  LabeledEdit5->setToolTip(FromUtf8(accessible_texts::PassHint));
+  LabeledEdit5->EditLabel()->setToolTip(FromUtf8(accessible_texts::PassHint));
 }
 
 LabeledEdit* TForm1::MakeEdit(QWidget* parent, const char* name, const QString& caption,
@@ -249,10 +264,9 @@ LabeledEdit* TForm1::MakeEdit(QWidget* parent, const char* name, const QString& 
   return edit;
 }
 
-QLabel* TForm1::MakeResultLabel(QWidget* parent, const char* name, QRect geometry) {
-  auto* label = new QLabel(parent);
+ResultLabel* TForm1::MakeResultLabel(QWidget* parent, const char* name, QRect geometry) {
+  auto* label = new ResultLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setGeometry(geometry);
   label->lower();  // painted beneath the inputs on the same line
@@ -277,6 +291,30 @@ QRadioButton* TForm1::MakeRadioButton(QWidget* parent, const char* name, QRect g
   button->setGeometry(geometry);
   scaledControls_.push_back(button);
   return button;
+}
+
+void TForm1::DescribeControls() {
+  namespace texts = accessible_texts;
+  const std::pair<QWidget*, const texts::Description&> controls[] = {
+      {LabeledEdit1, texts::LabeledEdit1},
+      {ComboBox1, texts::ComboBox1},
+      {ComboBox1->lineEdit(), texts::ComboBox1Text},
+      {LabeledEdit2, texts::LabeledEdit2},
+      {UpDown2, texts::UpDown2},
+      {RadioButton1, texts::RadioButton1},
+      {LabeledEdit3, texts::LabeledEdit3},
+      {UpDown3, texts::UpDown3},
+      {RadioButton2, texts::RadioButton2},
+      {LabeledEdit6, texts::LabeledEdit6},
+      {LabeledEdit4, texts::LabeledEdit4},
+      {UpDown4, texts::UpDown4},
+      {LabeledEdit5, texts::LabeledEdit5},
+  };
+  for (const auto& [control, description] : controls) Describe(control, description);
+  Button1->setAccessibleName(FromUtf8(texts::Button1));
+  // Read in the order of the window: the line of the fare, the coupon lines, the pass lines.
+  assistiveTabStops_ = std::make_unique<AssistiveTabStops>(
+      LabeledEdit5, std::vector<QWidget*>{Label1, Label2, Label4, Label3, Label5}, Button1);
 }
 
 void TForm1::BuildMainMenu() {
@@ -423,7 +461,7 @@ UpDown* TForm1::SpinFor(SpinId spin) const {
   return nullptr;
 }
 
-QLabel* TForm1::LabelFor(LabelId label) const {
+ResultLabel* TForm1::LabelFor(LabelId label) const {
   switch (label) {
     case LabelId::Label1:
       return Label1;
@@ -518,7 +556,11 @@ void TForm1::ShowModelState() {
   const bool wasMirroring = mirroring_;
   mirroring_ = true;
   for (const EditId edit : kAllEdits) ShowEdit(EditFor(edit), model_.Edit(edit));
-  for (const SpinId spin : kAllSpins) SpinFor(spin)->setEnabled(model_.Spin(spin).enabled);
+  for (const SpinId spin : kAllSpins) {
+    const SpinState& state = model_.Spin(spin);
+    SpinFor(spin)->setEnabled(state.enabled);
+    SpinFor(spin)->ShowPosition(model_.SpinPosition(spin), state.min, state.max);
+  }
   ShowTripKind();
   ShowRadioButtons();
   for (const LabelId id : kAllLabels) {
@@ -538,6 +580,7 @@ void TForm1::ShowModelState() {
     ActionFor(command)->setEnabled(model_.CommandEnabled(command));
   }
   ShowChartState();
+  ShowSpokenResults();
   mirroring_ = wasMirroring;
   CarryOutEffects(model_.TakeEffects());
 }
@@ -584,6 +627,24 @@ void TForm1::ShowRadioButtons() {
   }
   RadioButton1->setEnabled(first.enabled);
   RadioButton2->setEnabled(second.enabled);
+}
+
+void TForm1::ShowSpokenResults() {
+  // The fare's line and the pass's line begin with inputs; their sentences start there.
+  const QString fareLine = LabeledEdit1->text() + LabeledEdit1->EditLabel()->text() +
+                           ComboBox1->currentText() + LabeledEdit2->text() +
+                           LabeledEdit2->EditLabel()->text();
+  const QString passLine = LabeledEdit5->text() + LabeledEdit5->EditLabel()->text();
+  for (const LabelId id : kAllLabels) {
+    ResultLabel* label = LabelFor(id);
+    const QString before = id == LabelId::Label1   ? fareLine
+                           : id == LabelId::Label3 ? passLine
+                                                   : QString();
+    label->SetSentence(before + label->text());
+  }
+  const bool verdictShown = model_.Button1().caption != ComparisonForm::kCloseCaption;
+  Button1->setAccessibleDescription(verdictShown ? Button1->text()
+                                                 : FromUtf8(accessible_texts::Button1Hint));
 }
 
 void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
@@ -693,6 +754,13 @@ void TForm1::Site1Click() {
 bool TForm1::FormCloseQuery() {
   fileCommands_.SaveAtClose(Save1->isChecked());
   return true;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Inputs keep the colours they were given; a new palette of the desktop gives them new ones
+  // (once the controls exist).
+  if (event->type() == QEvent::PaletteChange && Button1 != nullptr) ShowModelState();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

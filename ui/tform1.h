@@ -8,6 +8,8 @@
 //                         FNumberEdits
 //   FormResize            resize of the client area -> FollowingClientHeight, ScaleContents,
 //                         FitSpinsToEdits, ArrangeClientArea
+//   (palette)             changeEvent: a new palette of the desktop -> ShowModelState recolours
+//                         the inputs
 //   FormCloseQuery        closeEvent, reached by Button1, Exit1, Exit2, the close box and Alt+F4
 //   LabeledEdit1KeyPress  every character typed into LabeledEdit1, LabeledEdit5, LabeledEdit6:
 //                         LabeledEdit::SetKeyFilter with ComparisonForm::LabeledEdit1KeyPress
@@ -41,6 +43,7 @@
 #include "ui/file_commands.h"
 #include "ui/help_menu_commands.h"
 #include "ui/report_commands.h"
+#include "ui/result_label.h"
 #include "ui/shortcut_commands.h"
 
 #include <QMainWindow>
@@ -48,13 +51,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -62,6 +65,7 @@ class QRadioButton;
 
 namespace tarvola {
 
+class AssistiveTabStops;
 class CostChartWindow;
 class EditableComboBox;
 class GridPanel;
@@ -102,11 +106,11 @@ class TForm1 : public QMainWindow {
   QGroupBox* GroupBox1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
+  ResultLabel* Label1 = nullptr;
+  ResultLabel* Label2 = nullptr;
+  ResultLabel* Label3 = nullptr;
+  ResultLabel* Label4 = nullptr;
+  ResultLabel* Label5 = nullptr;
   LabeledEdit* LabeledEdit1 = nullptr;
   LabeledEdit* LabeledEdit2 = nullptr;
   LabeledEdit* LabeledEdit3 = nullptr;
@@ -188,6 +192,7 @@ class TForm1 : public QMainWindow {
   void Site1Click();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -209,7 +214,10 @@ class TForm1 : public QMainWindow {
   void KeepAcceleratorsUnique(QMenu* level);
   LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         int labelSpacing);
-  QLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
+  ResultLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
+  // Names and descriptions for assistive technology, and the result sentences as Tab stops
+  // while it is active.
+  void DescribeControls();
   UpDown* MakeUpDown(QWidget* parent, const char* name, QRect geometry, LabeledEdit* associate);
   QRadioButton* MakeRadioButton(QWidget* parent, const char* name, QRect geometry);
 
@@ -223,13 +231,15 @@ class TForm1 : public QMainWindow {
   // The controls that show the model's states, by the model's names for them.
   LabeledEdit* EditFor(EditId edit) const;
   UpDown* SpinFor(SpinId spin) const;
-  QLabel* LabelFor(LabelId label) const;
+  ResultLabel* LabelFor(LabelId label) const;
   QAction* ActionFor(ResultCommand command) const;
 
   void ShowEdit(LabeledEdit* edit, const EditState& state);
   void ShowTripKind();
   void ShowRadioButtons();
   void ShowChartState();
+  // The whole sentences the result labels read as, and the verdict as the button's description.
+  void ShowSpokenResults();
   void CarryOutEffects(const std::vector<FormEffect>& effects);
 
   // Resize rule helpers.
@@ -257,6 +267,7 @@ class TForm1 : public QMainWindow {
   std::int32_t FBaseClientWidth = 0;
   std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
+  std::unique_ptr<AssistiveTabStops> assistiveTabStops_;
   int windowFontPoints_;
 };
 

@@ -1,6 +1,7 @@
 // A small pair of arrow buttons bound to an edit, reporting steps of +1 and -1.
 #include "ui/up_down.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,6 +27,15 @@ void UpDown::SetAssociate(QLineEdit* edit) {
   if (associate_) associate_->removeEventFilter(this);
   associate_ = edit;
   if (associate_) associate_->installEventFilter(this);
+}
+
+void UpDown::ShowPosition(int position, int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  if (position == position_) return;
+  position_ = position;
+  QAccessibleValueChangeEvent event(this, position);
+  QAccessible::updateAccessibility(&event);
 }
 
 QRect UpDown::UpperHalf() const {

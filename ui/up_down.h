@@ -1,7 +1,7 @@
-// A small pair of arrow buttons bound to an edit. It holds no number of its own: each press of
-// an arrow, and the Up and Down keys in the bound edit, report a step of +1 or -1, and whoever
-// keeps the position writes it into the edit. Holding an arrow repeats the step; pressing one
-// gives the bound edit the focus.
+// A small pair of arrow buttons bound to an edit. Each press of an arrow, and the Up and Down keys
+// in the bound edit, report a step of +1 or -1, and whoever keeps the position writes it into the
+// edit and shows it here, for assistive technology to read. Holding an arrow repeats the step;
+// pressing one gives the bound edit the focus.
 #pragma once
 
 #include <QPointer>
@@ -22,6 +22,16 @@ class UpDown : public QWidget {
   QLineEdit* Associate() const { return associate_; }
   void SetAssociate(QLineEdit* edit);
 
+  // The position and limits as whoever keeps them has them; a changed position is announced to
+  // assistive technology.
+  void ShowPosition(int position, int minimum, int maximum);
+  int Position() const { return position_; }
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
+
+  // A step asked for from outside the arrows (assistive technology), reported as theirs are.
+  void RequestStep(int delta) { emit stepped(delta); }
+
  signals:
   void stepped(int delta);
 
@@ -39,6 +49,9 @@ class UpDown : public QWidget {
   void StopRepeating();
 
   QPointer<QLineEdit> associate_;
+  int position_ = 0;
+  int minimum_ = 0;
+  int maximum_ = 0;
   int pressedDelta_ = 0;  // +1 while the upper arrow is held, -1 for the lower, 0 otherwise
   QTimer repeatTimer_;
 };

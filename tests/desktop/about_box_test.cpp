@@ -1,6 +1,8 @@
 // The About box: its text, caption and buttons, how it closes, and its gradient background.
 #include "desktop/about_box.h"
 
+#include "desktop/colour_contrast.h"
+
 #include "resources/app_icon.h"
 #include "tests/support/qt_printers.h"
 
@@ -16,7 +18,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <iostream>
 
 // Colours in failure messages as #rrggbb.
 static void PrintTo(const QColor& colour, std::ostream* out) {
@@ -158,6 +163,54 @@ TEST_F(AboutBoxTest, UncoveringPaintsTheWholeBoxInANewColour) {
     EXPECT_EQ(after.pixelColor(right, bottom), c.bottomColour);
   }
 }
+
+// The text stays readable whatever colour the gradient ends in: on every row of the text, its ink
+// (black, or white where the gradient has grown dark) has at least 4.5 : 1 against the background
+// of that row. Black at the bottom darkens every row the most.
+class AboutBoxContrastTest : public testing::TestWithParam<QColor> {};
+
+TEST_P(AboutBoxContrastTest, EveryRowOfTextIsReadable) {
+  AboutBox box(ApplicationIcon(), [] { return GetParam(); });
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QImage image = box.grab().toImage();
+  QRect text;
+  for (const QLabel* label : box.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) text = label->geometry();
+  }
+  ASSERT_FALSE(text.isEmpty());
+  int lines = 0;
+  bool inLine = false;
+  double weakest = 21;
+  for (int y = text.top(); y <= text.bottom(); ++y) {
+    // The left margin of the box shows the row's background alone.
+    const QColor background = image.pixelColor(0, y);
+    QColor strongest = background;
+    for (int x = text.left(); x <= text.right(); ++x) {
+      const QColor ink = image.pixelColor(x, y);
+      if (ContrastRatio(ink, background) > ContrastRatio(strongest, background)) strongest = ink;
+    }
+    const bool ink = ContrastRatio(strongest, background) > 1.05;
+    if (ink && !inLine) ++lines;
+    inLine = ink;
+    if (!ink) continue;
+    // Edges of glyphs are blended with the background; the colour they were drawn in is the
+    // one on their side of it.
+    const QColor drawnIn = RelativeLuminance(strongest) < RelativeLuminance(background)
+                               ? QColor(Qt::black)
+                               : QColor(Qt::white);
+    weakest = std::min(weakest, ContrastRatio(drawnIn, background));
+  }
+  std::cout << "About box over " << GetParam().name().toStdString() << ": " << lines
+            << " lines of text, weakest row " << std::round(weakest * 100) / 100 << " : 1\n";
+  EXPECT_EQ(lines, 4);  // the title, the notice, the address and the home page
+  EXPECT_GE(weakest, kReadableContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(BottomColours, AboutBoxContrastTest,
+                         testing::Values(QColor(0, 0, 0), QColor(0, 0, 0x80), QColor(0xFF, 0, 0),
+                                         QColor(0x80, 0x80, 0x80), QColor(0x20, 0x40, 0x60),
+                                         QColor(0xFF, 0xFF, 0xFE)));
 
 }  // namespace
 }  // namespace tarvola

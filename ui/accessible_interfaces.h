@@ -1,0 +1,11 @@
+// How assistive technology reads the window's own widget classes: the spin arrows as spin boxes
+// with their value and limits, the result labels as text holding their whole sentence, the
+// trip-kind box under its own name, menu items with a check mark as check boxes.
+#pragma once
+
+namespace tarvola {
+
+// Makes the interfaces known to Qt's accessibility; calling it again does nothing.
+void InstallAccessibleInterfaces();
+
+}  // namespace tarvola
