@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <string_view>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tarvola {
 namespace {
@@ -23,6 +29,30 @@ TEST(ActivationListenerTest, EveryRequestOfALaterStartRunsTheHandlerOnce) {
   EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 2; }, 5000));
   QTest::qWait(100);
   EXPECT_EQ(activations, 2);
+}
+
+// A client that sends its request in pieces never holds up the event loop: the handler runs when
+// the last piece comes, and the loop went on in between.
+TEST(ActivationListenerTest, ARequestSentInPiecesIsHeardWithoutHoldingUpTheLoop) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  InstanceGuard running("tarvola", folder.path().toStdString());
+  ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
+  int activations = 0;
+  const ActivationListener listener(running, [&activations] { ++activations; });
+
+  const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(client, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, running.SocketPath().c_str());
+  ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  for (const char byte : std::string_view("activate\n")) {
+    ASSERT_EQ(send(client, &byte, 1, MSG_NOSIGNAL), 1);
+    QTest::qWait(30);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 5000));
+  close(client);
 }
 
 TEST(ActivationListenerTest, GuardThatDoesNotListenIsLeftAlone) {
