@@ -85,7 +85,7 @@ int RunProgram(int argc, char** argv) {
   const FolderLookup configHome = ConfigHome(ProcessEnvironment());
   InstanceGuard guard(
       ToUtf8(InstanceNameFromExecutablePath(executablePath)),
-      InstanceGuard::DefaultFolders(
+      InstanceGuard::DefaultPlaces(
           configHome.ok() ? ProgramConfigFolder(configHome.path) + "/instance" : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);

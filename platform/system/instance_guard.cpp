@@ -71,15 +71,16 @@ int OpenPrivateFolder(std::string path) {
 
 }  // namespace
 
-InstanceGuard::InstanceGuard(std::string_view instanceName,
-                             const std::vector<std::string>& folders) {
+InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
   const std::string key = KeyFor(instanceName);
   lockName_ = key + ".lock";
   socketName_ = key + ".socket";
-  for (const std::string& folder : folders) {
-    folderHandle_ = OpenPrivateFolder(folder);
+  for (const Place& place : places) {
+    // When making it fails, the open below fails too and the next place is tried.
+    if (place.makeWhenMissing) CreateFolders(place.folder);
+    folderHandle_ = OpenPrivateFolder(place.folder);
     if (folderHandle_ >= 0) {
-      folder_ = folder;
+      folder_ = place.folder;
       break;
     }
   }
@@ -90,22 +91,19 @@ InstanceGuard::~InstanceGuard() {
   if (folderHandle_ >= 0) close(folderHandle_);
 }
 
-std::vector<std::string> InstanceGuard::DefaultFolders(const std::string& privateFolder) {
-  std::vector<std::string> folders;
+std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string& privateFolder) {
+  std::vector<Place> places;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
-    folders.emplace_back(runtime);
+    places.push_back({runtime});
   }
   const std::string uid = std::to_string(geteuid());
-  folders.push_back("/run/user/" + uid);
+  places.push_back({"/run/user/" + uid});
   const char* temporary = std::getenv("TMPDIR");
-  folders.push_back(std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                    "/runtime-" + uid);
-  mkdir(folders.back().c_str(), 0700);  // an existing one is checked like any other
-  if (!privateFolder.empty()) {
-    CreateFolders(privateFolder);  // when that fails, the folder is not used
-    folders.push_back(privateFolder);
-  }
-  return folders;
+  places.push_back({std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                        "/runtime-" + uid,
+                    true});
+  if (!privateFolder.empty()) places.push_back({privateFolder, true});
+  return places;
 }
 
 InstanceGuardOutcome InstanceGuard::Acquire() {

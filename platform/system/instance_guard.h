@@ -28,22 +28,29 @@ class InstanceGuard {
   static constexpr std::chrono::milliseconds kRequestTime{2000};
   static constexpr std::size_t kMaxWaitingRequests = 16;
 
-  // The guard's files lie in the first of `folders` that, opened once and without following a
-  // symbolic link, is a folder that belongs to this user and that nobody else may enter; a
-  // missing one is made first (with the folders above it). Everything afterwards is reached
-  // through that open folder, so renaming or replacing its path changes nothing. Without such a
-  // folder the guard is unavailable.
-  InstanceGuard(std::string_view instanceName, const std::vector<std::string>& folders);
+  // A folder the guard may use, and whether it is made (with the folders above it) when missing.
+  struct Place {
+    std::string folder;
+    bool makeWhenMissing = false;
+  };
+
+  // The guard's files lie in the first of `places` that, opened once and without following a
+  // symbolic link, is a folder that belongs to this user and that nobody else may enter.
+  // Everything afterwards is reached through that open folder, so renaming or replacing its path
+  // changes nothing. Without such a folder the guard is unavailable.
+  InstanceGuard(std::string_view instanceName, const std::vector<Place>& places);
+  // In `folder` alone, which is not made.
   InstanceGuard(std::string_view instanceName, const std::string& folder)
-      : InstanceGuard(instanceName, std::vector<std::string>{folder}) {}
+      : InstanceGuard(instanceName, std::vector<Place>{{folder}}) {}
   ~InstanceGuard();
   InstanceGuard(const InstanceGuard&) = delete;
   InstanceGuard& operator=(const InstanceGuard&) = delete;
 
-  // The folders to try, best first: $XDG_RUNTIME_DIR, /run/user/<uid>, the shared
+  // The places to try, best first: $XDG_RUNTIME_DIR, /run/user/<uid>, the shared
   // <temporary folder>/runtime-<uid>, and then `privateFolder` (left out when empty), a folder
   // under the user's home that no other user can make first, such as one beside the settings.
-  static std::vector<std::string> DefaultFolders(const std::string& privateFolder);
+  // The last two are made when missing.
+  static std::vector<Place> DefaultPlaces(const std::string& privateFolder);
 
   // The folder in use, empty when there is none.
   const std::string& Folder() const { return folder_; }

@@ -242,26 +242,32 @@ class ScopedVariable {
   std::optional<std::string> saved_;
 };
 
-TEST_F(InstanceGuardTest, DefaultFoldersRunFromTheRuntimeFolderToAPrivateOne) {
+TEST_F(InstanceGuardTest, DefaultPlacesRunFromTheRuntimeFolderToAPrivateOne) {
   const std::string runtime = folder_ + "/runtime";
   ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
   ASSERT_EQ(mkdir((folder_ + "/tmp").c_str(), 0700), 0);
   const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime);
   const ScopedVariable temporaryVariable("TMPDIR", folder_ + "/tmp");
+  const std::string shared = folder_ + "/tmp/runtime-" + std::to_string(geteuid());
   const std::string privateFolder = folder_ + "/home/.config/tarvola/instance";
 
-  const std::vector<std::string> folders = InstanceGuard::DefaultFolders(privateFolder);
-  ASSERT_GE(folders.size(), 3u);
-  EXPECT_EQ(folders.front(), runtime);
-  EXPECT_EQ(folders[folders.size() - 2], folder_ + "/tmp/runtime-" + std::to_string(geteuid()));
-  EXPECT_EQ(folders.back(), privateFolder);
+  const std::vector<InstanceGuard::Place> places = InstanceGuard::DefaultPlaces(privateFolder);
+  ASSERT_GE(places.size(), 3u);
+  EXPECT_EQ(places.front().folder, runtime);
+  EXPECT_FALSE(places.front().makeWhenMissing);
+  EXPECT_EQ(places[places.size() - 2].folder, shared);
+  EXPECT_EQ(places.back().folder, privateFolder);
+  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), runtime);
+  EXPECT_FALSE(fs::exists(shared)) << "made only when reached";
+
+  chmod(runtime.c_str(), 0755);
+  EXPECT_NE(InstanceGuard("tarvola", places).Folder(), runtime) << "others may enter it";
+  fs::remove(shared);
+  ASSERT_EQ(symlink(runtime.c_str(), shared.c_str()), 0);
+  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), privateFolder);
   struct stat status {};
   ASSERT_EQ(stat(privateFolder.c_str(), &status), 0) << "made when missing";
   EXPECT_EQ(status.st_mode & 0777, 0700u);
-  EXPECT_EQ(InstanceGuard("tarvola", folders).Folder(), runtime);
-
-  chmod(runtime.c_str(), 0755);
-  EXPECT_NE(InstanceGuard("tarvola", folders).Folder(), runtime) << "others may enter it";
 }
 
 // The shared fallback folder made first by someone else, or a symbolic link put in its place:
@@ -296,8 +302,8 @@ TEST_F(InstanceGuardTest, ASharedFolderThatIsNotOursGivesWayToThePrivateOne) {
     if (c.needsRoot && geteuid() != 0) continue;
     fs::remove_all(shared);
     c.make();
-    InstanceGuard first("tarvola", std::vector<std::string>{shared, privateFolder});
-    InstanceGuard second("tarvola", std::vector<std::string>{shared, privateFolder});
+    InstanceGuard first("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
+    InstanceGuard second("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
     EXPECT_EQ(first.Folder(), privateFolder);
     ASSERT_EQ(first.Acquire(), InstanceGuardOutcome::Acquired);
     EXPECT_EQ(second.Acquire(), InstanceGuardOutcome::HeldElsewhere);
