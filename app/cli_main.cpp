@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvola {
@@ -77,13 +78,15 @@ int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
 }
 
 // Loads the data file into `form`; false (with the message printed) when it cannot be read.
+// The file is read once and its bytes become the document, so it is never held twice.
 bool LoadDataFile(const std::string& path, ComparisonForm& form) {
-  const FileReadResult file = ReadWholeFile(path, kMaxProfileFileBytes);
+  FileReadResult file = ReadWholeFile(path, kMaxProfileFileBytes);
   if (file.status != FileReadResult::Status::kRead) {
     CannotRead(path, file);
     return false;
   }
-  LoadComparisonData(path, form);
+  const ProfileDocument document = ProfileDocument::FromBytes(std::move(file.bytes));
+  ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), form);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "app/cli_options.h"
 
 #include "core/text_reading.h"
+#include "files/comparison_data.h"
 #include "files/route_inputs.h"
 #include "resources/app_texts.h"
 
@@ -184,7 +185,10 @@ batch      many routes at once: a CSV list (UTF-8 or CP932) whose header row nam
 report     the text report of a data file (UTF-8, or the CP932 bytes of the text file)
 csv        the CSV worksheet of a data file (CP932)
 
-INPUTS (defaults are the window's start values):
+INPUTS (defaults are the window's start values). These, and the cells of a batch list, are taken
+as the window would take them from a data file, one control after the other with the window's
+rules (fares per book above tickets per book, for one, come down to the tickets); --json shows
+the inputs so taken.
   --fare TEXT                 one-way fare in yen (empty)
   --trip-kind KIND            one-way, round-trip (default), none; also 片道, 往復, 0, 1
   --trips N                   number of trips, 1 to 180 (10)
@@ -244,6 +248,7 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
   }
   const std::string problem = CheckCombination(request);
   if (!problem.empty()) return {std::nullopt, problem};
+  request.inputs = InputsAsLoaded(request.inputs);
   return {request, {}};
 }
 

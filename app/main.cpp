@@ -1,5 +1,7 @@
 // tarvola: the program's entry point. One instance runs per executable name and user; a later
 // start tells the user, brings the running one to the front and ends without a window of its own.
+#include "desktop/xdg_folders.h"
+#include "files/settings_location.h"
 #include "platform/qt/activation_listener.h"
 #include "platform/qt/executable_names.h"
 #include "platform/qt/qt_clipboard.h"
@@ -79,7 +81,12 @@ int RunProgram(int argc, char** argv) {
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
 
   QTranslator qtTexts;
-  InstanceGuard guard(ToUtf8(InstanceNameFromExecutablePath(executablePath)));
+  // Where no runtime folder of the user's alone is found, the guard's files go beside the settings.
+  const FolderLookup configHome = ConfigHome(ProcessEnvironment());
+  InstanceGuard guard(
+      ToUtf8(InstanceNameFromExecutablePath(executablePath)),
+      InstanceGuard::DefaultPlaces(
+          configHome.ok() ? ProgramConfigFolder(configHome.path) + "/instance" : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));

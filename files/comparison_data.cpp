@@ -22,14 +22,23 @@ std::string TrimmedText(std::string_view text) {
   return std::string(text);
 }
 
-}  // namespace
+// The eight values a load hands to the controls; the counts as stored, before a spin takes them.
+struct StoredInputs {
+  std::string fareText;
+  std::int32_t tripKindIndex = kDefaultTripKind;
+  std::int32_t tripCount = kDefaultTrips;
+  bool faresMode = kDefaultFaresMode;
+  std::int32_t faresPerBook = kDefaultFaresPerBook;
+  std::int32_t ticketsPerBook = kDefaultTicketsPerBook;
+  std::string bookPriceText;
+  std::string passPriceText;
+};
 
-void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
-  using namespace data_keys;
-  form.SetEditText(EditId::LabeledEdit1, data.ReadString(kFare, ""));
-  form.SetTripKindIndex(data.ReadInteger(kTripKind, kDefaultTripKind));
-  form.SetSpinPosition(SpinId::UpDown2, data.ReadInteger(kTrips, kDefaultTrips));
-  if (data.ReadBool(kFaresMode, kDefaultFaresMode)) {
+void SetControls(const StoredInputs& stored, ComparisonForm& form) {
+  form.SetEditText(EditId::LabeledEdit1, stored.fareText);
+  form.SetTripKindIndex(stored.tripKindIndex);
+  form.SetSpinPosition(SpinId::UpDown2, stored.tripCount);
+  if (stored.faresMode) {
     form.CheckRadioButton1();
   } else {
     form.CheckRadioButton2();
@@ -38,17 +47,37 @@ void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
   // The rules keep the fares per book at or below the tickets per book shown at each moment.
   // The fares go first when they fit under the tickets shown now; otherwise the tickets go
   // first, and go again if the fares shown then pushed them up.
-  const std::int32_t faresPerBook = data.ReadInteger(kFaresPerBook, kDefaultFaresPerBook);
-  const std::int32_t ticketsPerBook = data.ReadInteger(kTicketsPerBook, kDefaultTicketsPerBook);
-  if (form.Spin(SpinId::UpDown3).PositionFor(faresPerBook) > form.SpinPosition(SpinId::UpDown4)) {
-    form.SetSpinPosition(SpinId::UpDown4, ticketsPerBook);
+  if (form.Spin(SpinId::UpDown3).PositionFor(stored.faresPerBook) >
+      form.SpinPosition(SpinId::UpDown4)) {
+    form.SetSpinPosition(SpinId::UpDown4, stored.ticketsPerBook);
   }
-  form.SetSpinPosition(SpinId::UpDown3, faresPerBook);
-  form.SetSpinPosition(SpinId::UpDown4, ticketsPerBook);
+  form.SetSpinPosition(SpinId::UpDown3, stored.faresPerBook);
+  form.SetSpinPosition(SpinId::UpDown4, stored.ticketsPerBook);
 
-  form.SetEditText(EditId::LabeledEdit6, data.ReadString(kBookPrice, ""));
-  form.SetEditText(EditId::LabeledEdit5, data.ReadString(kPassPrice, ""));
+  form.SetEditText(EditId::LabeledEdit6, stored.bookPriceText);
+  form.SetEditText(EditId::LabeledEdit5, stored.passPriceText);
   form.Recalculate();
+}
+
+}  // namespace
+
+void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
+  using namespace data_keys;
+  SetControls(
+      {data.ReadString(kFare, ""), data.ReadInteger(kTripKind, kDefaultTripKind),
+       data.ReadInteger(kTrips, kDefaultTrips), data.ReadBool(kFaresMode, kDefaultFaresMode),
+       data.ReadInteger(kFaresPerBook, kDefaultFaresPerBook),
+       data.ReadInteger(kTicketsPerBook, kDefaultTicketsPerBook), data.ReadString(kBookPrice, ""),
+       data.ReadString(kPassPrice, "")},
+      form);
+}
+
+ComparisonInputs InputsAsLoaded(const ComparisonInputs& given) {
+  ComparisonForm form;
+  SetControls({given.fareText, given.tripKindIndex, given.tripCount, given.faresMode,
+               given.faresPerBook, given.ticketsPerBook, given.bookPriceText, given.passPriceText},
+              form);
+  return form.CurrentInputs();
 }
 
 void LoadComparisonData(const std::string& path, ComparisonForm& form) {

@@ -42,6 +42,11 @@ inline constexpr std::array<std::string_view, 8> kComparisonDataKeys = {
 // recalculation, so that the results always match the inputs.
 void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form);
 
+// The inputs a new form holds once `given` was loaded into it as a data file's values are: set
+// control by control with the rules running, so that they are inputs the window can show (fares
+// per book above tickets per book, for one, do not survive).
+ComparisonInputs InputsAsLoaded(const ComparisonInputs& given);
+
 // Reads the DATA section of the file at `path` (bytes) into `form`. Never fails and never
 // reports: a missing file, a folder, a file of another kind or without a DATA section, and
 // unreadable values give the defaults.

@@ -2,6 +2,7 @@
 #include "files/route_list.h"
 
 #include "core/utf8_text.h"
+#include "files/comparison_data.h"
 #include "files/route_inputs.h"
 #include "platform/system/cp932.h"
 
@@ -59,6 +60,8 @@ class CsvRecordReader {
  public:
   explicit CsvRecordReader(std::string_view text) : text_(text) {}
 
+  // A record longer than kMaxRouteRecordBytes is read on to its true end (quotes and the line
+  // ends inside them included) without keeping its cells, and arrives marked overlong.
   bool Next(CsvRecord& record) {
     if (pos_ >= text_.size()) return false;
     record.line = line_;
@@ -69,31 +72,20 @@ class CsvRecordReader {
     bool atCellStart = true;
     bool quoted = false;
     while (pos_ < text_.size()) {
-      if (pos_ - start > kMaxRouteRecordBytes) {
-        SkipRestOfLine();
-        record.cells.clear();
+      if (!record.overlong && pos_ - start > kMaxRouteRecordBytes) {
         record.overlong = true;
-        return true;
+        record.cells.clear();
+        cell.clear();
       }
       const char c = text_[pos_];
       if (quoted) {
-        if (c == '"' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
-          cell += '"';
-          pos_ += 2;
-        } else if (c == '"') {
-          quoted = false;
-          ++pos_;
-        } else {
-          if (IsLineEnd(c)) CountLineEnd();
-          cell += c;
-          ++pos_;
-        }
+        quoted = ReadQuoted(record.overlong ? nullptr : &cell);
       } else if (c == '"' && atCellStart) {
         quoted = true;
         atCellStart = false;
         ++pos_;
       } else if (c == ',') {
-        record.cells.push_back(std::move(cell));
+        if (!record.overlong) record.cells.push_back(std::move(cell));
         cell.clear();
         atCellStart = true;
         ++pos_;
@@ -101,17 +93,32 @@ class CsvRecordReader {
         ConsumeLineEnd();
         break;
       } else {
-        cell += c;
+        if (!record.overlong) cell += c;
         atCellStart = false;
         ++pos_;
       }
     }
-    record.cells.push_back(std::move(cell));
+    if (!record.overlong) record.cells.push_back(std::move(cell));
     return true;
   }
 
  private:
   static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+  // One step inside quotes, adding what it reads to `cell` unless that is null; false once the
+  // closing quote has been read.
+  bool ReadQuoted(std::string* cell) {
+    const char c = text_[pos_];
+    const bool doubled = c == '"' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"';
+    if (c == '"' && !doubled) {
+      ++pos_;
+      return false;
+    }
+    if (IsLineEnd(c)) CountLineEnd();
+    if (cell != nullptr) *cell += c;
+    pos_ += doubled ? 2 : 1;
+    return true;
+  }
 
   // Inside quotes: a line end is kept in the cell, CR LF counted as one line.
   void CountLineEnd() {
@@ -124,11 +131,6 @@ class CsvRecordReader {
     if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
     ++pos_;
     ++line_;
-  }
-
-  void SkipRestOfLine() {
-    while (pos_ < text_.size() && !IsLineEnd(text_[pos_])) ++pos_;
-    if (pos_ < text_.size()) ConsumeLineEnd();
   }
 
   std::string_view text_;
@@ -188,9 +190,10 @@ RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& colu
     const std::string problem = SetRouteInput(column, value, row.inputs);
     if (!problem.empty()) {
       row.error = AtLine(record.line, problem);
-      break;
+      return row;
     }
   }
+  row.inputs = InputsAsLoaded(row.inputs);
   return row;
 }
 

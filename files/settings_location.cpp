@@ -16,24 +16,37 @@ constexpr std::string_view kSettingsFolderName = "tarvola";
 
 }  // namespace
 
+std::string ProgramConfigFolder(std::string_view configHome) {
+  std::string folder(configHome);
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + std::string(kSettingsFolderName);
+}
+
 SettingsPlaceProbe SystemSettingsPlaceProbe() {
   return {[](const std::string& path) {
             std::error_code ignored;
             return std::filesystem::exists(path, ignored);
           },
-          FolderMayBeWritten};
+          FolderMayBeWritten,
+          [](const std::string& path) {
+            // The file is replaced by a new one made in its folder.
+            const std::string folder = FolderOfPath(path);
+            return FileMayBeWritten(path) && FolderMayBeWritten(folder.empty() ? "." : folder);
+          }};
 }
 
-std::string ChooseSettingsFilePath(std::string_view executablePath, std::string_view configHome,
-                                   const SettingsPlaceProbe& probe) {
+SettingsFilePaths ChooseSettingsFilePaths(std::string_view executablePath,
+                                          std::string_view configHome,
+                                          const SettingsPlaceProbe& probe) {
   const std::string beside = SettingsFilePath(executablePath);
   const std::string folder = FolderOfPath(beside);
-  if (configHome.empty() || probe.exists(beside) || probe.mayWrite(folder.empty() ? "." : folder)) {
-    return beside;
-  }
-  std::string configFolder(configHome);
-  if (!configFolder.ends_with('/')) configFolder += '/';
-  return configFolder + std::string(kSettingsFolderName) + "/" + NameOfPath(beside);
+  const bool besideExists = probe.exists(beside);
+  const bool besideWorks =
+      besideExists ? probe.mayReplace(beside) : probe.mayWrite(folder.empty() ? "." : folder);
+  if (configHome.empty() || besideWorks) return {beside, beside};
+  const std::string inConfig = ProgramConfigFolder(configHome) + "/" + NameOfPath(beside);
+  if (besideExists && !probe.exists(inConfig)) return {beside, inConfig};
+  return {inConfig, inConfig};
 }
 
 }  // namespace tarvola

@@ -17,6 +17,12 @@ class EditableComboBox : public QComboBox {
   // that the next typed character replaces it.
   void SelectCompletion(int typedLength);
 
+  // Leaves no item selected while the line keeps the text the user's edit gave it, and keeps
+  // that edit undoable: QComboBox empties the line for no item, which wipes its undo history,
+  // so the edit is made once more as one step of the line's history. Outside a user's edit it
+  // simply selects no item.
+  void SelectNoItemKeepingEdit();
+
  signals:
   void textEditedByUser(const QString& text, bool characterTyped);
 
@@ -26,6 +32,10 @@ class EditableComboBox : public QComboBox {
 
  private:
   bool characterTyped_ = false;
+  bool inUserEdit_ = false;  // while textEditedByUser is handled
+  QString shownText_;        // the line's text, and the one before its last change
+  QString previousText_;
+  QString textBeforeEdit_;
 };
 
 }  // namespace tarvola

@@ -5,7 +5,6 @@
 #include "files/comparison_data.h"
 #include "files/file_names.h"
 #include "files/settings_file.h"
-#include "files/settings_location.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
@@ -48,9 +47,10 @@ FileCommands::FileCommands(QWidget& window, ComparisonForm& form, Services servi
       lastFolder_(lastFolder),
       showModelState_(std::move(showModelState)),
       executablePath_(executablePath),
-      settingsPath_(PathFromBytes(ChooseSettingsFilePath(PathToBytes(executablePath),
-                                                         ConfigHome(ProcessEnvironment()).path,
-                                                         SystemSettingsPlaceProbe()))) {
+      settingsPaths_(ChooseSettingsFilePaths(PathToBytes(executablePath),
+                                             ConfigHome(ProcessEnvironment()).path,
+                                             SystemSettingsPlaceProbe())),
+      settingsPath_(PathFromBytes(settingsPaths_.write)) {
   window_.setAcceptDrops(true);
   // Installed on the application, so that a drop on a control that takes text drops of its own
   // (an edit) still loads the file instead of pasting its name.
@@ -71,7 +71,7 @@ std::string FileCommands::CommandLineDataFile(int argc, const char* const* argv)
 }
 
 bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {
-  const std::string settingsPath = PathToBytes(settingsPath_);
+  const std::string& settingsPath = settingsPaths_.read;
   const ProfileDocument settings = ReadProfileFile(settingsPath);
   const StartupSettings startup = ReadStartupSettings(settings, StartupPlacementDefaults(window_));
   ApplyPlacement(window_, startup.placement, startup.state);

@@ -4,6 +4,7 @@
 // SaveAs1Click, FormCreate and FormCloseQuery; dropped files reach it by itself.
 #pragma once
 
+#include "files/settings_location.h"
 #include "model/comparison_form.h"
 #include "platform/qt/services.h"
 
@@ -22,14 +23,14 @@ class FileCommands : public QObject {
   // input model it shows, and `showModelState` mirrors the model into the widgets after a load.
   // `lastFolder` is the window's LastFolder, where the dialogs open and which every open, save,
   // drop and start-up moves to the folder of its file. The settings file lies beside
-  // `executablePath`, the running program's path, or where ChooseSettingsFilePath puts it when
-  // that folder may not be written.
+  // `executablePath`, the running program's path, or where ChooseSettingsFilePaths puts it when
+  // that folder or the file there may not be written.
   FileCommands(QWidget& window, ComparisonForm& form, Services services, QString& lastFolder,
                std::function<void()> showModelState, const QString& executablePath);
   ~FileCommands() override;
 
-  // The settings file: the executable's path with ".ini" for its extension, beside it or in the
-  // user's configuration folder.
+  // The settings file that closing writes: the executable's path with ".ini" for its extension,
+  // beside it or in the user's configuration folder.
   const QString& SettingsPath() const { return settingsPath_; }
 
   // Start-up, in FormCreate once the window's base client size is recorded and before the window
@@ -70,8 +71,9 @@ class FileCommands : public QObject {
   QString& lastFolder_;
   std::function<void()> showModelState_;
   QString executablePath_;
-  QString settingsPath_;
-  QString saveFileName_;  // the save dialog offers the name chosen the time before
+  SettingsFilePaths settingsPaths_;  // bytes
+  QString settingsPath_;             // the one written
+  QString saveFileName_;             // the save dialog offers the name chosen the time before
 };
 
 }  // namespace tarvola

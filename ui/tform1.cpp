@@ -606,7 +606,13 @@ void TForm1::ShowTripKind() {
   const QString text = FromUtf8(state.text);
   const bool textStays = line->text() == text;
   const int caret = line->cursorPosition();
-  if (ComboBox1->currentIndex() != state.itemIndex) ComboBox1->setCurrentIndex(state.itemIndex);
+  if (ComboBox1->currentIndex() != state.itemIndex) {
+    if (state.itemIndex < 0 && textStays) {
+      ComboBox1->SelectNoItemKeepingEdit();
+    } else {
+      ComboBox1->setCurrentIndex(state.itemIndex);
+    }
+  }
   if (line->text() != text) line->setText(text);
   if (textStays && line->cursorPosition() != caret) line->setCursorPosition(caret);
   ComboBox1->setEnabled(state.enabled);

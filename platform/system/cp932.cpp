@@ -265,27 +265,45 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return out;
 }
 
-std::string Utf16LeToCp932(std::string_view utf16le) {
-  const auto unitAt = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(utf16le[i]) |
-                                 (static_cast<unsigned char>(utf16le[i + 1]) << 8));
+void Utf16LeToCp932InPlace(std::string& bytes, std::size_t begin) {
+  constexpr std::size_t kUtf16PieceBytes = 64 * 1024;  // of UTF-8 converted at a time
+  const auto unitAt = [&bytes](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
   };
+  // Each UTF-16 unit read gives at most two CP932 bytes (a pair of units gives "??" at most),
+  // so what is written never overtakes what has been read.
+  std::size_t read = begin;
+  std::size_t written = 0;
   std::string utf8;
-  utf8.reserve(utf16le.size() * 3 / 2);
-  const std::size_t units = utf16le.size() / 2;
-  for (std::size_t unit = 0; unit < units; ++unit) {
-    char32_t codePoint = unitAt(unit * 2);
-    if (codePoint >= 0xD800 && codePoint <= 0xDBFF && unit + 1 < units) {
-      const char32_t low = unitAt(unit * 2 + 2);
+  const auto writePiece = [&] {
+    const std::string cp932 = Utf8ToCp932(utf8);
+    std::copy(cp932.begin(), cp932.end(), bytes.begin() + static_cast<std::ptrdiff_t>(written));
+    written += cp932.size();
+    utf8.clear();
+  };
+  while (read + 1 < bytes.size()) {
+    char32_t codePoint = unitAt(read);
+    read += 2;
+    if (codePoint >= 0xD800 && codePoint <= 0xDBFF && read + 1 < bytes.size()) {
+      const char32_t low = unitAt(read);
       if (low >= 0xDC00 && low <= 0xDFFF) {
         codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
-        ++unit;
+        read += 2;
       }
     }
     if (codePoint >= 0xD800 && codePoint <= 0xDFFF) codePoint = 0xFFFD;
     AppendUtf8(utf8, codePoint);
+    if (utf8.size() >= kUtf16PieceBytes) writePiece();
   }
-  return Utf8ToCp932(utf8);
+  writePiece();
+  bytes.resize(written);
+}
+
+std::string Utf16LeToCp932(std::string_view utf16le) {
+  std::string bytes(utf16le);
+  Utf16LeToCp932InPlace(bytes, 0);
+  return bytes;
 }
 
 }  // namespace tarvola

@@ -1,6 +1,7 @@
 // Conversion between the program's UTF-8 text and the CP932 (Windows Shift-JIS) bytes of its files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ std::string Utf8ToCp932(std::string_view utf8);
 // UTF-16LE text (without its byte-order mark) to CP932 as Utf8ToCp932 writes it; an unpaired
 // surrogate becomes "?" and an odd last byte is dropped.
 std::string Utf16LeToCp932(std::string_view utf16le);
+
+// The same for the UTF-16LE text from byte `begin` of `bytes` on, converted within `bytes`, which
+// then holds the CP932 text alone: a large file is never held twice.
+void Utf16LeToCp932InPlace(std::string& bytes, std::size_t begin);
 
 // CP932 to UTF-8. Bytes that are not valid CP932 never stop the conversion: a lead byte with a
 // trail byte that together name no character, a lead byte without a trail byte, and the single

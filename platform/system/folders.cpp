@@ -27,6 +27,13 @@ bool FolderMayBeWritten(const std::string& folder) {
   return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool FileMayBeWritten(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return access(path.c_str(), W_OK) == 0;
+}
+
 std::optional<Failure> CreateFolders(const std::string& folder) {
   if (folder.empty() || IsFolder(folder)) return std::nullopt;
   const std::size_t lastSeparator = folder.find_last_of('/', folder.find_last_not_of('/'));

@@ -1,4 +1,5 @@
-// Whether a folder takes new files, and making the folders a file is to be written into.
+// Whether a folder takes new files or a file may be written, and making the folders a file is to be
+// written into.
 #pragma once
 
 #include "platform/system/failure.h"
@@ -11,6 +12,9 @@ namespace tarvola {
 // True when `folder` (UTF-8) is a folder this user may create files in. A folder without any
 // write bit in its mode counts as read-only also for root, whom the system lets through.
 bool FolderMayBeWritten(const std::string& folder);
+
+// True when `path` is a regular file this user may write, counted as for folders above.
+bool FileMayBeWritten(const std::string& path);
 
 // Makes `folder` (UTF-8) and the missing folders above it, each readable by the user alone.
 // Succeeds at once when the folder exists.

@@ -1,8 +1,9 @@
-// Single-instance guard on flock and a Unix-domain socket.
+// Single-instance guard on flock and a Unix-domain socket, in a folder held open.
 #include "platform/system/instance_guard.h"
 
+#include "platform/system/folders.h"
+
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::string_view kActivationRequest = "activate\n";
 constexpr std::size_t kRequestLimit = 64;  // longer requests are not ours
-constexpr int kRequestWaitMs = 500;        // how long a connection may take to say what it wants
 
 // The instance name may hold any byte and be long; a digest of it is a short file name that keeps
 // names apart by every byte and fits the length limit of socket paths. The folder belongs to the
@@ -44,71 +44,75 @@ std::string KeyFor(std::string_view instanceName) {
   return key;
 }
 
-bool IsPrivateFolder(const std::string& path) {
-  struct stat status {};
-  return !path.empty() && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-         status.st_uid == geteuid() && (status.st_mode & 077) == 0;
-}
-
 bool SocketAddressFor(const std::string& path, sockaddr_un& address) {
   address = {};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return false;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   return true;
 }
 
-// Reads one request line from a new connection: the bytes up to the first line end, the end of
-// the connection, the size limit or the time limit, whichever comes first.
-std::string ReadRequest(int connection) {
-  std::string request;
-  char buffer[kRequestLimit];
-  while (request.size() < kRequestLimit && request.find('\n') == std::string::npos) {
-    pollfd readable{connection, POLLIN, 0};
-    const int ready = poll(&readable, 1, kRequestWaitMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) break;
-    const ssize_t count = read(connection, buffer, kRequestLimit - request.size());
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (count <= 0) break;
-    request.append(buffer, static_cast<std::size_t>(count));
+// Opens `path` once as a folder, not through a symbolic link, and keeps it only when it belongs
+// to this user and nobody else may enter it; -1 otherwise.
+int OpenPrivateFolder(std::string path) {
+  // A trailing "/" would make the last name of a symbolic link followed.
+  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  if (path.empty()) return -1;
+  const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return -1;
+  struct stat status {};
+  if (fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+      (status.st_mode & 077) != 0) {
+    close(folder);
+    return -1;
   }
-  return request;
+  return folder;
 }
 
 }  // namespace
 
-InstanceGuard::InstanceGuard(std::string_view instanceName, std::string folder)
-    : folder_(std::move(folder)) {
-  const std::string stem = folder_ + '/' + KeyFor(instanceName);
-  lockPath_ = stem + ".lock";
-  socketPath_ = stem + ".socket";
+InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
+  const std::string key = KeyFor(instanceName);
+  lockName_ = key + ".lock";
+  socketName_ = key + ".socket";
+  for (const Place& place : places) {
+    // When making it fails, the open below fails too and the next place is tried.
+    if (place.makeWhenMissing) CreateFolders(place.folder);
+    folderHandle_ = OpenPrivateFolder(place.folder);
+    if (folderHandle_ >= 0) {
+      folder_ = place.folder;
+      break;
+    }
+  }
 }
 
 InstanceGuard::~InstanceGuard() {
   Release();
+  if (folderHandle_ >= 0) close(folderHandle_);
 }
 
-std::string InstanceGuard::DefaultFolder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
-    if (IsPrivateFolder(runtime)) return runtime;
+std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string& privateFolder) {
+  std::vector<Place> places;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
+    places.push_back({runtime});
   }
   const std::string uid = std::to_string(geteuid());
-  if (const std::string userRun = "/run/user/" + uid; IsPrivateFolder(userRun)) return userRun;
+  places.push_back({"/run/user/" + uid});
   const char* temporary = std::getenv("TMPDIR");
-  const std::string fallback =
-      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/runtime-" +
-      uid;
-  mkdir(fallback.c_str(), 0700);  // an existing one is checked below like any other
-  return IsPrivateFolder(fallback) ? fallback : std::string();
+  places.push_back({std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                        "/runtime-" + uid,
+                    true});
+  if (!privateFolder.empty()) places.push_back({privateFolder, true});
+  return places;
 }
 
 InstanceGuardOutcome InstanceGuard::Acquire() {
   if (lock_ >= 0) return InstanceGuardOutcome::Acquired;
-  if (folder_.empty()) return InstanceGuardOutcome::Unavailable;
+  if (folderHandle_ < 0) return InstanceGuardOutcome::Unavailable;
   // Close-on-exec: a program started from this one must not inherit the lock and keep it after
   // this instance has ended.
-  const int file = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int file =
+      openat(folderHandle_, lockName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (file < 0) return InstanceGuardOutcome::Unavailable;
   if (flock(file, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
@@ -120,15 +124,21 @@ InstanceGuardOutcome InstanceGuard::Acquire() {
   return InstanceGuardOutcome::Acquired;
 }
 
+std::string InstanceGuard::SocketPathThroughFolder() const {
+  if (folderHandle_ < 0) return {};
+  return "/proc/self/fd/" + std::to_string(folderHandle_) + "/" + socketName_;
+}
+
 void InstanceGuard::Listen() {
   sockaddr_un address;
-  if (!SocketAddressFor(socketPath_, address)) return;
+  if (!SocketAddressFor(SocketPathThroughFolder(), address)) return;
   const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (listener < 0) return;
   // The lock is ours, so a socket already at this path was left by an instance that died.
-  unlink(socketPath_.c_str());
+  unlinkat(folderHandle_, socketName_.c_str(), 0);
   if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      chmod(socketPath_.c_str(), 0600) != 0 || listen(listener, SOMAXCONN) != 0) {
+      fchmodat(folderHandle_, socketName_.c_str(), 0600, 0) != 0 ||
+      listen(listener, SOMAXCONN) != 0) {
     // The instance runs on, but later starts cannot bring it to the front.
     close(listener);
     return;
@@ -136,23 +146,49 @@ void InstanceGuard::Listen() {
   listener_ = listener;
 }
 
-int InstanceGuard::TakeActivationRequests() {
-  int requests = 0;
+int InstanceGuard::TakeActivationRequests(Clock::time_point now) {
+  AcceptWaiting(now);
+  int activations = 0;
+  std::erase_if(waiting_, [&](WaitingRequest& request) {
+    if (!ReadWaiting(request, now, activations)) return false;
+    close(request.connection);
+    return true;
+  });
+  return activations;
+}
+
+void InstanceGuard::AcceptWaiting(Clock::time_point now) {
   while (listener_ >= 0) {
     const int connection = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      break;  // none left waiting
+      return;  // none left waiting
     }
-    if (ReadRequest(connection) == kActivationRequest) ++requests;
-    close(connection);
+    if (waiting_.size() >= kMaxWaitingRequests) {
+      close(connection);  // too many begun at once: not a later start of ours
+      continue;
+    }
+    waiting_.push_back({connection, {}, now + kRequestTime});
   }
-  return requests;
+}
+
+bool InstanceGuard::ReadWaiting(WaitingRequest& request, Clock::time_point now, int& activations) {
+  char buffer[kRequestLimit];
+  while (request.bytes.size() < kRequestLimit) {
+    const ssize_t count = read(request.connection, buffer, kRequestLimit - request.bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return now >= request.deadline;
+    if (count <= 0) break;  // the end of the connection, or a failure
+    request.bytes.append(buffer, static_cast<std::size_t>(count));
+    if (request.bytes.find('\n') != std::string::npos) break;
+  }
+  if (request.bytes == kActivationRequest) ++activations;
+  return true;
 }
 
 bool InstanceGuard::ActivateRunningInstance() const {
   sockaddr_un address;
-  if (folder_.empty() || !SocketAddressFor(socketPath_, address)) return false;
+  if (!SocketAddressFor(SocketPathThroughFolder(), address)) return false;
   const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (connection < 0) return false;
   const bool sent =
@@ -163,10 +199,16 @@ bool InstanceGuard::ActivateRunningInstance() const {
   return sent;
 }
 
+void InstanceGuard::DropWaiting() {
+  for (const WaitingRequest& request : waiting_) close(request.connection);
+  waiting_.clear();
+}
+
 void InstanceGuard::Release() {
+  DropWaiting();
   if (listener_ >= 0) {
     // Removed while the lock is still ours, so it cannot be the socket of a later instance.
-    unlink(socketPath_.c_str());
+    unlinkat(folderHandle_, socketName_.c_str(), 0);
     close(listener_);
     listener_ = -1;
   }

@@ -1,8 +1,10 @@
 // One running instance per executable name and user: a locked file and a Unix-domain socket.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvola {
 
@@ -12,7 +14,7 @@ enum class InstanceGuardOutcome {
   Unavailable,    // the lock could not be taken for another reason; the start goes ahead unguarded
 };
 
-// The guard locks a file named after the instance name in the user's runtime folder (flock); the
+// The guard locks a file named after the instance name in a folder of the user's (flock); the
 // lock is held until Release() or the guard's end and vanishes with its process, so a file left by
 // a process that has died is simply locked again. The running instance listens on a Unix-domain
 // socket beside the lock, through which a later start asks it to come to the front. Names compare
@@ -20,17 +22,38 @@ enum class InstanceGuardOutcome {
 // included, run side by side.
 class InstanceGuard {
  public:
-  // `folder` holds the lock file and the socket; it must belong to the user alone. The default
-  // is the user's runtime folder.
-  explicit InstanceGuard(std::string_view instanceName, std::string folder = DefaultFolder());
+  using Clock = std::chrono::steady_clock;
+
+  // How long a connection may take to send its request, and how many may be waiting at once.
+  static constexpr std::chrono::milliseconds kRequestTime{2000};
+  static constexpr std::size_t kMaxWaitingRequests = 16;
+
+  // A folder the guard may use, and whether it is made (with the folders above it) when missing.
+  struct Place {
+    std::string folder;
+    bool makeWhenMissing = false;
+  };
+
+  // The guard's files lie in the first of `places` that, opened once and without following a
+  // symbolic link, is a folder that belongs to this user and that nobody else may enter.
+  // Everything afterwards is reached through that open folder, so renaming or replacing its path
+  // changes nothing. Without such a folder the guard is unavailable.
+  InstanceGuard(std::string_view instanceName, const std::vector<Place>& places);
+  // In `folder` alone, which is not made.
+  InstanceGuard(std::string_view instanceName, const std::string& folder)
+      : InstanceGuard(instanceName, std::vector<Place>{{folder}}) {}
   ~InstanceGuard();
   InstanceGuard(const InstanceGuard&) = delete;
   InstanceGuard& operator=(const InstanceGuard&) = delete;
 
-  // $XDG_RUNTIME_DIR; without it /run/user/<uid>, else <temporary folder>/runtime-<uid>, made
-  // when missing. Only a folder of this user's that nobody else may enter is used; otherwise the
-  // result is empty and the guard is unavailable.
-  static std::string DefaultFolder();
+  // The places to try, best first: $XDG_RUNTIME_DIR, /run/user/<uid>, the shared
+  // <temporary folder>/runtime-<uid>, and then `privateFolder` (left out when empty), a folder
+  // under the user's home that no other user can make first, such as one beside the settings.
+  // The last two are made when missing.
+  static std::vector<Place> DefaultPlaces(const std::string& privateFolder);
+
+  // The folder in use, empty when there is none.
+  const std::string& Folder() const { return folder_; }
 
   // Takes the lock without waiting. On Acquired the guard listens for activation requests at
   // once; a socket left behind by a process that has died is replaced.
@@ -39,9 +62,15 @@ class InstanceGuard {
   // The listening socket to watch for readability, -1 when the guard does not listen.
   int ActivationSocket() const { return listener_; }
 
-  // Accepts the connections waiting on the listening socket and reads their requests; returns
-  // how many of them asked this instance to come to the front. Anything else is dropped.
-  int TakeActivationRequests();
+  // Accepts the connections waiting on the listening socket and reads what their requests have
+  // sent so far, without ever waiting; returns how many requests are complete and asked this
+  // instance to come to the front. A request that grows too long, is anything else, or is not
+  // complete within kRequestTime of its connection (as `now` tells) is dropped.
+  int TakeActivationRequests(Clock::time_point now = Clock::now());
+
+  // True while requests have begun but are not complete: call TakeActivationRequests again
+  // soon, as their bytes arrive without the listening socket becoming readable.
+  bool AwaitsRequests() const { return !waiting_.empty(); }
 
   // Asks the running instance to come to the front. False when none answered.
   bool ActivateRunningInstance() const;
@@ -49,17 +78,33 @@ class InstanceGuard {
   // Stops listening, removes the socket and unlocks. Safe to call more than once.
   void Release();
 
-  const std::string& LockFilePath() const { return lockPath_; }
-  const std::string& SocketPath() const { return socketPath_; }
+  // The lock file and the socket by the folder's name, for messages and tests.
+  std::string LockFilePath() const { return folder_ + '/' + lockName_; }
+  std::string SocketPath() const { return folder_ + '/' + socketName_; }
 
  private:
+  struct WaitingRequest {
+    int connection = -1;
+    std::string bytes;
+    Clock::time_point deadline;
+  };
+
   void Listen();
+  // The socket's path through the open folder, whatever the folder's name leads to now; short
+  // whatever the folder's path.
+  std::string SocketPathThroughFolder() const;
+  void AcceptWaiting(Clock::time_point now);
+  // Reads what `request` has sent; true when it is done with (complete, refused or late).
+  bool ReadWaiting(WaitingRequest& request, Clock::time_point now, int& activations);
+  void DropWaiting();
 
   std::string folder_;
-  std::string lockPath_;
-  std::string socketPath_;
+  int folderHandle_ = -1;
+  std::string lockName_;
+  std::string socketName_;
   int lock_ = -1;
   int listener_ = -1;
+  std::vector<WaitingRequest> waiting_;
 };
 
 }  // namespace tarvola

@@ -404,11 +404,9 @@ ProfileDocument ProfileDocument::FromBytes(std::string fileBytes) {
   ProfileDocument document;
   constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
   if (fileBytes.starts_with(kUtf16LeByteOrderMark)) {
-    document.text_ =
-        Utf16LeToCp932(std::string_view(fileBytes).substr(kUtf16LeByteOrderMark.size()));
-  } else {
-    document.text_ = std::move(fileBytes);
+    Utf16LeToCp932InPlace(fileBytes, kUtf16LeByteOrderMark.size());
   }
+  document.text_ = std::move(fileBytes);
   // A lone CR ends a line as LF does; as LF it gets its CR back when the lines are written.
   std::string& text = document.text_;
   for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', cr + 1)) {

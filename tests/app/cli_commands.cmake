@@ -50,6 +50,13 @@ string(JSON passType TYPE "${out}" passBeatsCouponsFrom)
 string(JSON tripPassType TYPE "${out}" trips 0 pass)
 expect_equal("${passType}|${tripPassType}" "NULL|NULL" "no pass price")
 
+# Inputs are taken as the window takes them, and --json echoes them so: 20 fares per book come
+# down to the 11 tickets.
+run(0 compare --fare 230 --fares-per-book 20 --tickets-per-book 11 --json)
+string(JSON faresPerBook GET "${out}" inputs faresPerBook)
+string(JSON couponTotal GET "${out}" couponTotal)
+expect_equal("${faresPerBook}|${couponTotal}" "11|4600" "fares per book as the window takes them")
+
 # The batch table: names passed through (a formula guarded), a refused row, the figures.
 run(0 batch ${SOURCE}/routes.csv)
 file(READ ${SOURCE}/routes_expected.csv expected)

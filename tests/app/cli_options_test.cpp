@@ -1,7 +1,14 @@
 // Options of tarvola-cli: defaults, every option, and the refusals that exit with status 2.
 #include "app/cli_options.h"
 
+#include "files/comparison_data.h"
+#include "platform/system/cp932.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace tarvola {
 namespace {
@@ -37,6 +44,55 @@ TEST(CliOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(in.bookPriceText, "2000");
   EXPECT_EQ(in.passPriceText, "4000");
   EXPECT_TRUE(parsed.request->json);
+}
+
+// The options go into the input model as a data file's values do, so the inputs are the ones a
+// data file holding the same values gives: fares per book above the tickets come down to them.
+TEST(CliOptionsTest, InputsAreTakenAsADataFileWithTheSameValuesIsLoaded) {
+  const struct {
+    std::vector<std::string> options;
+    std::string dataLines;
+    std::int16_t faresPerBook;
+    std::int16_t ticketsPerBook;
+  } cases[] = {
+      {{"--fares-per-book", "20", "--tickets-per-book", "11"},
+       "回数券金額換算=20\r\n回数券枚数換算=11\r\n",
+       11,
+       11},
+      {{"--fares-per-book=50", "--tickets-per-book=60"},
+       "回数券金額換算=50\r\n回数券枚数換算=60\r\n",
+       50,
+       60},
+      {{"--mode", "amount", "--fares-per-book", "20", "--tickets-per-book", "11"},
+       "回数券区分=0\r\n回数券金額換算=20\r\n回数券枚数換算=11\r\n",
+       11,
+       11},
+      {{"--trip-kind", "none", "--trips", "7", "--pass", " 9430 "},
+       "行程区分=-1\r\n回数=7\r\n定期券金額=\" 9430 \"\r\n",
+       10,
+       11},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"compare"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const auto parsed = ParseCliArguments(arguments);
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    const ComparisonInputs& in = parsed.request->inputs;
+    EXPECT_EQ(in.faresPerBook, c.faresPerBook) << c.dataLines;
+    EXPECT_EQ(in.ticketsPerBook, c.ticketsPerBook) << c.dataLines;
+
+    ComparisonForm loaded;
+    const ProfileDocument document =
+        ProfileDocument::FromBytes(Utf8ToCp932("[DATA]\r\n" + c.dataLines));
+    ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), loaded);
+    const ComparisonInputs fromFile = loaded.CurrentInputs();
+    EXPECT_EQ(std::tie(in.fareText, in.tripKindIndex, in.tripCount, in.faresMode, in.faresPerBook,
+                       in.ticketsPerBook, in.bookPriceText, in.passPriceText),
+              std::tie(fromFile.fareText, fromFile.tripKindIndex, fromFile.tripCount,
+                       fromFile.faresMode, fromFile.faresPerBook, fromFile.ticketsPerBook,
+                       fromFile.bookPriceText, fromFile.passPriceText))
+        << c.dataLines;
+  }
 }
 
 TEST(CliOptionsTest, ReadsTheDataFileCommands) {

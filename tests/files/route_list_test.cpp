@@ -70,6 +70,20 @@ TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
   EXPECT_EQ(longList.rows[1].name, "after");
   EXPECT_EQ(longList.rows[1].line, 3);
 
+  // Over the limit inside quotes: the record runs on to its closing quote and line end, and no
+  // line of the quoted cell becomes a route.
+  std::string quotedLines;
+  while (quotedLines.size() <= kMaxRouteRecordBytes) quotedLines += "inside,999\r\n";
+  const ReadList quotedList =
+      Read("name,fare\nfirst,100\nlong,\"" + quotedLines + "\"\"end\"\r\nnext,230\nlast,240\n");
+  ASSERT_EQ(quotedList.rows.size(), 4u);
+  EXPECT_EQ(quotedList.rows[1].error, "line 3: longer than 65536 bytes");
+  const int cellLines = static_cast<int>(quotedLines.size() / 12);
+  EXPECT_EQ(quotedList.rows[2].name, "next");
+  EXPECT_EQ(quotedList.rows[2].inputs.fareText, "230");
+  EXPECT_EQ(quotedList.rows[2].line, 4 + cellLines);
+  EXPECT_EQ(quotedList.rows[3].name, "last");
+
   const ReadList list = Read(
       "name,trips,trip-kind,mode\n"
       "a,181\n"
@@ -84,6 +98,24 @@ TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
   EXPECT_EQ(list.rows[3].error, "line 5: 5 cells, but the header names 4 columns");
   EXPECT_EQ(list.rows[4].name, "e,10\n");
   EXPECT_TRUE(list.rows[4].error.empty());
+}
+
+// A row's cells go into the input model as a data file's values do: fares per book above the
+// tickets come down to them, in either mode.
+TEST(RouteListTest, RowsHoldTheInputsTheWindowWouldTakeFromThem) {
+  const ReadList list = Read(
+      "mode,fares-per-book,tickets-per-book\n"
+      "fares,20,11\n"
+      "amount,20,11\n"
+      "fares,50,60\n");
+  ASSERT_EQ(list.rows.size(), 3u);
+  for (const RouteRow& row : list.rows) EXPECT_TRUE(row.error.empty()) << row.error;
+  EXPECT_EQ(list.rows[0].inputs.faresPerBook, 11);
+  EXPECT_EQ(list.rows[0].inputs.ticketsPerBook, 11);
+  EXPECT_EQ(list.rows[1].inputs.faresPerBook, 11);
+  EXPECT_FALSE(list.rows[1].inputs.faresMode);
+  EXPECT_EQ(list.rows[2].inputs.faresPerBook, 50);
+  EXPECT_EQ(list.rows[2].inputs.ticketsPerBook, 60);
 }
 
 TEST(RouteListTest, RefusesFilesWithoutAUsableHeader) {

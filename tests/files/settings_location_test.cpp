@@ -20,9 +20,11 @@ struct ChoiceCase {
   const char* name;
   const char* executable;
   const char* configHome;
-  std::set<std::string> existing;  // paths the probe reports as existing
-  std::set<std::string> writable;  // folders the probe reports as writable
-  const char* expected;
+  std::set<std::string> existing;     // paths the probe reports as existing
+  std::set<std::string> writable;     // folders the probe reports as writable
+  std::set<std::string> replaceable;  // existing files the probe reports as writable
+  const char* read;
+  const char* written;
 };
 
 TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
@@ -32,45 +34,90 @@ TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
        "/home/a/.config",
        {},
        {"/opt/t/"},
+       {},
+       "/opt/t/tarvola.ini",
        "/opt/t/tarvola.ini"},
-      {"file beside a read-only folder",
+      {"a file beside that may be written",
        "/usr/bin/tarvola",
        "/home/a/.config",
        {"/usr/bin/tarvola.ini", "/home/a/.config/tarvola/tarvola.ini"},
        {},
+       {"/usr/bin/tarvola.ini"},
+       "/usr/bin/tarvola.ini",
        "/usr/bin/tarvola.ini"},
+      {"a file beside that may not be written, none in the configuration folder",
+       "/usr/bin/tarvola",
+       "/home/a/.config",
+       {"/usr/bin/tarvola.ini"},
+       {"/usr/bin/"},
+       {},
+       "/usr/bin/tarvola.ini",
+       "/home/a/.config/tarvola/tarvola.ini"},
+      {"a file beside that may not be written, one in the configuration folder",
+       "/usr/bin/tarvola",
+       "/home/a/.config",
+       {"/usr/bin/tarvola.ini", "/home/a/.config/tarvola/tarvola.ini"},
+       {"/usr/bin/"},
+       {},
+       "/home/a/.config/tarvola/tarvola.ini",
+       "/home/a/.config/tarvola/tarvola.ini"},
       {"read-only folder, no file",
        "/usr/bin/tarvola",
        "/home/a/.config",
        {},
        {},
+       {},
+       "/home/a/.config/tarvola/tarvola.ini",
        "/home/a/.config/tarvola/tarvola.ini"},
       {"only the configuration folder's file",
        "/usr/bin/tarvola",
        "/home/a/.config",
        {"/home/a/.config/tarvola/tarvola.ini"},
        {},
+       {},
+       "/home/a/.config/tarvola/tarvola.ini",
        "/home/a/.config/tarvola/tarvola.ini"},
       {"the same file name, extension replaced",
        "/usr/lib/x/tarvola.bin",
        "/cfg/",
        {},
        {},
+       {},
+       "/cfg/tarvola/tarvola.ini",
        "/cfg/tarvola/tarvola.ini"},
-      {"other executable name", "/usr/bin/fares", "/cfg", {}, {}, "/cfg/tarvola/fares.ini"},
+      {"other executable name",
+       "/usr/bin/fares",
+       "/cfg",
+       {},
+       {},
+       {},
+       "/cfg/tarvola/fares.ini",
+       "/cfg/tarvola/fares.ini"},
       {"another file's existence does not count",
        "/usr/bin/tarvola",
        "/cfg",
        {"/usr/bin/tarvola", "/usr/bin/fares.ini"},
        {},
+       {"/usr/bin/tarvola"},
+       "/cfg/tarvola/tarvola.ini",
        "/cfg/tarvola/tarvola.ini"},
-      {"no configuration folder known", "/usr/bin/tarvola", "", {}, {}, "/usr/bin/tarvola.ini"},
+      {"no configuration folder known",
+       "/usr/bin/tarvola",
+       "",
+       {"/usr/bin/tarvola.ini"},
+       {},
+       {},
+       "/usr/bin/tarvola.ini",
+       "/usr/bin/tarvola.ini"},
   };
   for (const ChoiceCase& c : cases) {
     const SettingsPlaceProbe probe{
         [&](const std::string& path) { return c.existing.contains(path); },
-        [&](const std::string& folder) { return c.writable.contains(folder); }};
-    EXPECT_EQ(ChooseSettingsFilePath(c.executable, c.configHome, probe), c.expected) << c.name;
+        [&](const std::string& folder) { return c.writable.contains(folder); },
+        [&](const std::string& path) { return c.replaceable.contains(path); }};
+    const SettingsFilePaths chosen = ChooseSettingsFilePaths(c.executable, c.configHome, probe);
+    EXPECT_EQ(chosen.read, c.read) << c.name;
+    EXPECT_EQ(chosen.write, c.written) << c.name;
   }
 }
 
@@ -85,7 +132,10 @@ class SettingsPlacesTest : public testing::Test {
   ~SettingsPlacesTest() override { chmod(programFolder.c_str(), 0755); }
 
   std::string Chosen() const {
-    return ChooseSettingsFilePath(executable, configHome, SystemSettingsPlaceProbe());
+    const SettingsFilePaths paths =
+        ChooseSettingsFilePaths(executable, configHome, SystemSettingsPlaceProbe());
+    EXPECT_EQ(paths.read, paths.write);
+    return paths.write;
   }
   void MakeProgramFolderReadOnly() const { ASSERT_EQ(chmod(programFolder.c_str(), 0555), 0); }
 
@@ -97,19 +147,48 @@ class SettingsPlacesTest : public testing::Test {
   const std::string inConfig = configHome + "/tarvola/tarvola.ini";
 };
 
-TEST_F(SettingsPlacesTest, AFileBesideTheExecutableWinsOverOneInTheConfigurationFolder) {
+TEST_F(SettingsPlacesTest, AFileBesideTheExecutableWinsWhileItMayBeWritten) {
   EXPECT_EQ(Chosen(), beside) << "a writable program folder";
 
   WriteBytes(beside, FileBytes({"[DATA]", "片道料金=120"}));
   std::filesystem::create_directories(configHome + "/tarvola");
   WriteBytes(inConfig, FileBytes({"[DATA]", "片道料金=999"}));
-  MakeProgramFolderReadOnly();
   EXPECT_EQ(Chosen(), beside);
 
-  ASSERT_EQ(chmod(programFolder.c_str(), 0755), 0);
-  std::filesystem::remove(beside);
   MakeProgramFolderReadOnly();
+  EXPECT_EQ(Chosen(), inConfig) << "the file beside cannot be replaced in a read-only folder";
+  ASSERT_EQ(chmod(programFolder.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(beside.c_str(), 0444), 0);
+  EXPECT_EQ(Chosen(), inConfig) << "a read-only file beside";
+}
+
+// A settings file beside the program that may not be written is the starting point once; the
+// first close writes the configuration folder's file, which every later start reads.
+TEST_F(SettingsPlacesTest, AReadOnlyFileBesideSeedsTheConfigurationFolderOnce) {
+  WriteBytes(beside, FileBytes({"[MODE]", "状態保存=1", "[DATA]", "片道料金=120"}));
+  ASSERT_EQ(chmod(beside.c_str(), 0444), 0);
+  const SettingsFilePaths first =
+      ChooseSettingsFilePaths(executable, configHome, SystemSettingsPlaceProbe());
+  EXPECT_EQ(first.read, beside);
+  EXPECT_EQ(first.write, inConfig);
+
+  ComparisonForm form;
+  const StartupSettings startup =
+      ReadStartupSettings(ReadProfileFile(first.read), PlacementDefaults());
+  ApplyComparisonData(startup.data, form);
+  EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "120");
+  form.SetEditText(EditId::LabeledEdit1, "230");
+  CloseSettings close;
+  close.saveState = startup.saveState;
+  const std::optional<Failure> saved = SaveSettingsAtClose(first.write, close, form);
+  ASSERT_FALSE(saved) << saved->Describe();
+
   EXPECT_EQ(Chosen(), inConfig);
+  ComparisonForm next;
+  ApplyComparisonData(ReadStartupSettings(ReadProfileFile(inConfig), PlacementDefaults()).data,
+                      next);
+  EXPECT_EQ(next.Edit(EditId::LabeledEdit1).text, "230");
+  EXPECT_EQ(ReadBytes(beside), FileBytes({"[MODE]", "状態保存=1", "[DATA]", "片道料金=120"}));
 }
 
 TEST_F(SettingsPlacesTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfigurationFolder) {

@@ -22,6 +22,10 @@ inline std::string_view AsText(const unsigned char* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// The UTF-8 check of the targets is a copy, written apart from the program's own in
+// core/utf8_text.h on purpose: the readers decide with that one, so a fault in it would pass a
+// check made with it too. Keep the two apart.
+//
 // The length of the UTF-8 character at the start of `text` (one that is not empty), or 0 when it
 // is malformed: overlong forms, surrogates and code points beyond U+10FFFF included.
 inline std::size_t Utf8CharacterLength(std::string_view text) {

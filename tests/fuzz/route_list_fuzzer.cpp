@@ -1,6 +1,5 @@
 // Route lists of any bytes: rows arrive in file order, each either refused with its line named or
-// holding figures the window's controls can hold, and every text is UTF-8.
-#include "core/utf8_text.h"
+// holding inputs the window can show, and every text is UTF-8 by the fuzz support's own check.
 #include "files/route_list.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -16,21 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++rows;
     FUZZ_CHECK(row.line > lastLine);
     lastLine = row.line;
-    FUZZ_CHECK(IsValidUtf8(row.name));
+    FUZZ_CHECK(fuzz::IsValidUtf8(row.name));
     if (!row.error.empty()) {
       FUZZ_CHECK(row.error.starts_with("line " + std::to_string(row.line) + ": "));
-      FUZZ_CHECK(IsValidUtf8(row.error));
+      FUZZ_CHECK(fuzz::IsValidUtf8(row.error));
       return;
     }
     const ComparisonInputs& in = row.inputs;
-    FUZZ_CHECK(IsValidUtf8(in.fareText) && IsValidUtf8(in.bookPriceText) &&
-               IsValidUtf8(in.passPriceText));
+    FUZZ_CHECK(fuzz::IsValidUtf8(in.fareText) && fuzz::IsValidUtf8(in.bookPriceText) &&
+               fuzz::IsValidUtf8(in.passPriceText));
     FUZZ_CHECK(in.tripKindIndex >= -1 && in.tripKindIndex <= 1);
     FUZZ_CHECK(in.tripCount >= 1 && in.tripCount <= kMaxTripCount);
     FUZZ_CHECK(in.faresPerBook >= 1 && in.faresPerBook <= kMaxBookFigure);
     FUZZ_CHECK(in.ticketsPerBook >= 1 && in.ticketsPerBook <= kMaxBookFigure);
+    FUZZ_CHECK(!in.faresMode || in.faresPerBook <= in.ticketsPerBook);
   });
   FUZZ_CHECK(result.rows == rows);
-  FUZZ_CHECK(IsValidUtf8(result.error));
+  FUZZ_CHECK(fuzz::IsValidUtf8(result.error));
   return 0;
 }

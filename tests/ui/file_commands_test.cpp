@@ -315,14 +315,42 @@ TEST_F(FileCommandsTest, AHandWrittenStateTwoStartsMaximisedOverACentredWindow) 
                                            screen.top() + (screen.height() - 380) / 2, 481, 380));
 }
 
-TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenIsReportedOnce) {
-  const std::string oldBytes = FileBytes({"[PROGRAM]", "Name=old"});
+// A settings file beside the program that may not be written is read once and the settings
+// then live in the configuration folder; only when that cannot be written either is the failure
+// reported, once.
+TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenMovesToTheConfigurationFolder) {
+  const std::string oldBytes = FileBytes({"[PROGRAM]", "Name=old", "[DATA]", "片道料金=120"});
   WriteBytes(settingsPath, oldBytes);
   ASSERT_EQ(chmod(settingsPath.c_str(), 0444), 0);
-  commands.SaveAtClose(true);
+  const std::string configHome = folder.Path("config");
+  const std::string kept = configHome + "/tarvola/tarvola.ini";
+  {
+    const ScopedEnvironment environment("XDG_CONFIG_HOME", configHome);
+    QString startFolder;
+    WindowWithFileCommands first(services, executable, startFolder);
+    first.commands->RestoreAtStartup({});
+    EXPECT_EQ(first.form.Edit(EditId::LabeledEdit1).text, "120");
+    first.form.SetEditText(EditId::LabeledEdit1, "230");
+    first.commands->SaveAtClose(true);
+    EXPECT_TRUE(services.messageBoxes.shown().empty());
+
+    QString nextFolder;
+    WindowWithFileCommands next(services, executable, nextFolder);
+    next.commands->RestoreAtStartup({});
+    EXPECT_EQ(next.form.Edit(EditId::LabeledEdit1).text, "230");
+    EXPECT_EQ(next.commands->SettingsPath(), Q(kept));
+  }
+  EXPECT_EQ(ReadBytes(settingsPath), oldBytes);
+
+  WriteBytes(folder.Path("no-folder"), "a file");
+  const ScopedEnvironment environment("XDG_CONFIG_HOME", folder.Path("no-folder"));
+  QString startFolder;
+  WindowWithFileCommands stuck(services, executable, startFolder);
+  stuck.commands->SaveAtClose(true);
   EXPECT_EQ(services.messageBoxes.shown(),
             (std::vector<FakeMessageBoxes::Shown>{
-                {FakeMessageBoxes::Shown::Kind::Error, Q(settingsPath) + " に書き込めません"}}));
+                {FakeMessageBoxes::Shown::Kind::Error,
+                 Q(folder.Path("no-folder/tarvola/tarvola.ini")) + " に書き込めません"}}));
   EXPECT_EQ(ReadBytes(settingsPath), oldBytes);
 }
 

@@ -338,6 +338,15 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::keyClick(form.ComboBox1, Qt::Key_Backspace);
                      },
                      "往復", "1", "0円。"},
+        // Ctrl+Z after a letter that took the box off its item gives the item's text back,
+        // with no item selected: the same trips as the Backspace.
+        TripKindEdit{"CtrlZ",
+                     [](TForm1& form, const auto& focusBox) {
+                       QTest::keyClicks(form.ComboBox1, QStringLiteral("x"));
+                       focusBox();
+                       QTest::keyClick(form.ComboBox1, Qt::Key_Z, Qt::ControlModifier);
+                     },
+                     "往復", "1", "0円。"},
         TripKindEdit{"Undo",
                      [](TForm1& form, const auto& focusBox) {
                        QTest::keyClicks(form.ComboBox1, QStringLiteral("x"));

@@ -4,25 +4,60 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tarvola {
 namespace {
 
-TEST(ActivationListenerTest, EveryRequestOfALaterStartRunsTheHandlerOnce) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  InstanceGuard running("tarvola", folder.path().toStdString());
-  ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
-  int activations = 0;
-  const ActivationListener listener(running, [&activations] { ++activations; });
+// A running instance in a folder of its own, counting the activations its listener hears.
+class ListeningInstanceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_EQ(running_.Acquire(), InstanceGuardOutcome::Acquired);
+    listener_ = std::make_unique<ActivationListener>(running_, [this] { ++activations_; });
+  }
+  bool WaitForActivations(int count) {
+    return QTest::qWaitFor([this, count] { return activations_ == count; }, 5000);
+  }
 
-  InstanceGuard later("tarvola", folder.path().toStdString());
+  QTemporaryDir folder_;
+  InstanceGuard running_{"tarvola", folder_.path().toStdString()};
+  int activations_ = 0;
+  std::unique_ptr<ActivationListener> listener_;
+};
+
+TEST_F(ListeningInstanceTest, EveryRequestOfALaterStartRunsTheHandlerOnce) {
+  InstanceGuard later("tarvola", folder_.path().toStdString());
   EXPECT_TRUE(later.ActivateRunningInstance());
-  EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 1; }, 5000));
+  EXPECT_TRUE(WaitForActivations(1));
   EXPECT_TRUE(later.ActivateRunningInstance());
-  EXPECT_TRUE(QTest::qWaitFor([&activations] { return activations == 2; }, 5000));
+  EXPECT_TRUE(WaitForActivations(2));
   QTest::qWait(100);
-  EXPECT_EQ(activations, 2);
+  EXPECT_EQ(activations_, 2);
+}
+
+// A client that sends its request in pieces never holds up the event loop: the handler runs when
+// the last piece comes, and the loop went on in between.
+TEST_F(ListeningInstanceTest, ARequestSentInPiecesIsHeardWithoutHoldingUpTheLoop) {
+  const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(client, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, running_.SocketPath().c_str());
+  ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  for (const char byte : std::string_view("activate\n")) {
+    ASSERT_EQ(send(client, &byte, 1, MSG_NOSIGNAL), 1);
+    QTest::qWait(30);
+  }
+  EXPECT_TRUE(WaitForActivations(1));
+  close(client);
 }
 
 TEST(ActivationListenerTest, GuardThatDoesNotListenIsLeftAlone) {

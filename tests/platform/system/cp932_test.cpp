@@ -168,6 +168,27 @@ TEST(Cp932Test, ConvertsUtf16LeText) {
   }
 }
 
+// A whole file behind its byte-order mark is converted within the string that holds it, through
+// many pieces, a surrogate pair never split between two: the file is never held twice.
+TEST(Cp932Test, ConvertsUtf16LeTextWithinItsOwnString) {
+  // "片道", U+1F600 and "a" in UTF-16LE, and what CP932 makes of them.
+  const std::string unit(
+      "\x47\x72\x53\x90\x3D\xD8\x00\xDE"
+      "a\0",
+      10);
+  const std::string cp932 = "\x95\xD0\x93\xB9??a";
+  std::string bytes = "\xFF\xFE";
+  std::string expected;
+  for (int i = 0; i < 30000; ++i) {
+    bytes += unit;
+    expected += cp932;
+  }
+  const char* const buffer = bytes.data();
+  Utf16LeToCp932InPlace(bytes, 2);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_EQ(bytes.data(), buffer) << "converted in another string";
+}
+
 bool IsValidUtf8(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size()) {

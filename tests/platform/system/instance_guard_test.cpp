@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvola {
 namespace {
@@ -193,31 +197,203 @@ TEST_F(InstanceGuardTest, UnusableFolderLetsTheStartGoAheadUnguarded) {
   EXPECT_FALSE(noFolder.ActivateRunningInstance());
 }
 
-TEST(InstanceGuardPathsTest, LongAndOddNamesGiveShortFileNamesInTheFolder) {
-  InstanceGuard guard(std::string(300, 'x') + "/../:\\*", "/run/x");
-  EXPECT_TRUE(guard.LockFilePath().starts_with("/run/x/tarvola-"));
-  EXPECT_LT(guard.SocketPath().size(), 100u);
-  EXPECT_EQ(std::count(guard.SocketPath().begin(), guard.SocketPath().end(), '/'), 3);
-  EXPECT_NE(InstanceGuard("tarvola", "/run/x").LockFilePath(),
-            InstanceGuard("tarvolb", "/run/x").LockFilePath());
+// The files are named by a digest of the name, and the socket is reached through the open
+// folder, so that neither an odd name nor a deep folder gets in the way.
+TEST_F(InstanceGuardTest, LongAndOddNamesAndDeepFoldersWork) {
+  std::string deep = folder_;
+  while (deep.size() < 150) deep += "/deeper-folder";
+  ASSERT_TRUE(fs::create_directories(deep));
+  fs::permissions(deep, fs::perms::owner_all);
+  const std::string odd = std::string(300, 'x') + "/../:\\*";
+  InstanceGuard guard(odd, deep);
+  const std::string lockFile = guard.LockFilePath();
+  EXPECT_TRUE(lockFile.starts_with(deep + "/tarvola-"));
+  EXPECT_EQ(lockFile.find('/', deep.size() + 1), std::string::npos) << lockFile;
+  EXPECT_NE(InstanceGuard("tarvola", deep).LockFilePath(),
+            InstanceGuard("tarvolb", deep).LockFilePath());
+  ASSERT_EQ(guard.Acquire(), InstanceGuardOutcome::Acquired);
+  InstanceGuard later(odd, deep);
+  EXPECT_EQ(later.Acquire(), InstanceGuardOutcome::HeldElsewhere);
+  EXPECT_TRUE(later.ActivateRunningInstance());
+  EXPECT_EQ(guard.TakeActivationRequests(), 1);
 }
 
-// The runtime folder is used only when it belongs to this user alone.
-TEST_F(InstanceGuardTest, DefaultFolderIsAPrivateRuntimeFolder) {
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::string savedValue = saved != nullptr ? saved : "";
+// Sets an environment variable for a scope, or unsets it for an empty value.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* saved = std::getenv(name); saved != nullptr) saved_ = saved;
+    if (value.empty()) {
+      unsetenv(name);
+    } else {
+      setenv(name, value.c_str(), 1);
+    }
+  }
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST_F(InstanceGuardTest, DefaultPlacesRunFromTheRuntimeFolderToAPrivateOne) {
   const std::string runtime = folder_ + "/runtime";
   ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  EXPECT_EQ(InstanceGuard::DefaultFolder(), runtime);
+  ASSERT_EQ(mkdir((folder_ + "/tmp").c_str(), 0700), 0);
+  const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime);
+  const ScopedVariable temporaryVariable("TMPDIR", folder_ + "/tmp");
+  const std::string shared = folder_ + "/tmp/runtime-" + std::to_string(geteuid());
+  const std::string privateFolder = folder_ + "/home/.config/tarvola/instance";
+
+  const std::vector<InstanceGuard::Place> places = InstanceGuard::DefaultPlaces(privateFolder);
+  ASSERT_GE(places.size(), 3u);
+  EXPECT_EQ(places.front().folder, runtime);
+  EXPECT_FALSE(places.front().makeWhenMissing);
+  EXPECT_EQ(places[places.size() - 2].folder, shared);
+  EXPECT_EQ(places.back().folder, privateFolder);
+  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), runtime);
+  EXPECT_FALSE(fs::exists(shared)) << "made only when reached";
 
   chmod(runtime.c_str(), 0755);
-  EXPECT_NE(InstanceGuard::DefaultFolder(), runtime);
-  if (saved != nullptr) {
-    setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
-  } else {
-    unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_NE(InstanceGuard("tarvola", places).Folder(), runtime) << "others may enter it";
+  fs::remove(shared);
+  ASSERT_EQ(symlink(runtime.c_str(), shared.c_str()), 0);
+  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), privateFolder);
+  struct stat status {};
+  ASSERT_EQ(stat(privateFolder.c_str(), &status), 0) << "made when missing";
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+// The shared fallback folder made first by someone else, or a symbolic link put in its place:
+// the guard goes on to the private folder and still keeps a second start out.
+TEST_F(InstanceGuardTest, ASharedFolderThatIsNotOursGivesWayToThePrivateOne) {
+  const std::string shared = folder_ + "/runtime-shared";
+  const std::string privateFolder = folder_ + "/private";
+  ASSERT_EQ(mkdir(privateFolder.c_str(), 0700), 0);
+  const std::string target = folder_ + "/target";
+  ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
+
+  const struct {
+    const char* name;
+    bool needsRoot;  // to give a folder away
+    std::function<void()> make;
+  } cases[] = {
+      {"open to others", false,
+       [&] {
+         ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+         ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+       }},
+      {"a symbolic link to a folder of ours", false,
+       [&] { ASSERT_EQ(symlink(target.c_str(), shared.c_str()), 0); }},
+      {"another user's", true,
+       [&] {
+         ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+         ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && geteuid() != 0) continue;
+    fs::remove_all(shared);
+    c.make();
+    InstanceGuard first("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
+    InstanceGuard second("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
+    EXPECT_EQ(first.Folder(), privateFolder);
+    ASSERT_EQ(first.Acquire(), InstanceGuardOutcome::Acquired);
+    EXPECT_EQ(second.Acquire(), InstanceGuardOutcome::HeldElsewhere);
+    EXPECT_TRUE(second.ActivateRunningInstance());
+    EXPECT_EQ(first.TakeActivationRequests(), 1);
+    EXPECT_TRUE(fs::is_empty(target));
   }
+}
+
+// The folder is opened once: what its path leads to later does not move the lock or the socket,
+// and a path that is a symbolic link is not taken.
+TEST_F(InstanceGuardTest, TheFolderIsOpenedOnceAndNotThroughALink) {
+  const std::string held = folder_ + "/held";
+  const std::string moved = folder_ + "/moved";
+  const std::string elsewhere = folder_ + "/elsewhere";
+  ASSERT_EQ(mkdir(held.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+  InstanceGuard running("tarvola", held);
+  ASSERT_EQ(rename(held.c_str(), moved.c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.c_str(), held.c_str()), 0);
+
+  ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
+  const std::string lockName = fs::path(running.LockFilePath()).filename().string();
+  EXPECT_TRUE(fs::exists(moved + "/" + lockName));
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+
+  InstanceGuard throughLink("tarvola", held);
+  EXPECT_EQ(throughLink.Folder(), "");
+  EXPECT_EQ(throughLink.Acquire(), InstanceGuardOutcome::Unavailable);
+  InstanceGuard later("tarvola", moved);
+  EXPECT_EQ(later.Acquire(), InstanceGuardOutcome::HeldElsewhere);
+  EXPECT_TRUE(later.ActivateRunningInstance());
+  EXPECT_EQ(running.TakeActivationRequests(), 1);
+}
+
+// A connection to the running instance's socket that stays open, made non-blocking.
+int OpenConnection(const std::string& path) {
+  const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, path.c_str());
+  if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    close(connection);
+    return -1;
+  }
+  return connection;
+}
+
+// Whether the instance has closed the connection: it reads as ended, or as reset when the
+// instance had not read what was sent.
+bool ClosedByTheInstance(int connection) {
+  char byte = 0;
+  const ssize_t count = read(connection, &byte, 1);
+  return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// Reading a request never waits for it: it is taken as its bytes arrive, and a client that sends
+// nothing more is dropped once its time is up, as is one too many at once.
+TEST_F(InstanceGuardTest, RequestsAreReadAsTheyArriveAndSlowClientsAreDropped) {
+  InstanceGuard running("tarvola", folder_);
+  ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
+  const InstanceGuard::Clock::time_point start = InstanceGuard::Clock::now();
+
+  const int slow = OpenConnection(running.SocketPath());
+  ASSERT_GE(slow, 0);
+  ASSERT_EQ(write(slow, "activ", 5), 5);
+  EXPECT_EQ(running.TakeActivationRequests(start), 0);
+  EXPECT_TRUE(running.AwaitsRequests());
+  ASSERT_EQ(write(slow, "ate\n", 4), 4);
+  EXPECT_EQ(running.TakeActivationRequests(start), 1);
+  EXPECT_FALSE(running.AwaitsRequests());
+  close(slow);
+
+  std::vector<int> silent;
+  for (std::size_t i = 0; i <= InstanceGuard::kMaxWaitingRequests; ++i) {
+    silent.push_back(OpenConnection(running.SocketPath()));
+    ASSERT_GE(silent.back(), 0);
+    ASSERT_EQ(write(silent.back(), "a", 1), 1);
+  }
+  EXPECT_EQ(running.TakeActivationRequests(start), 0);
+  EXPECT_EQ(std::count_if(silent.begin(), silent.end(), ClosedByTheInstance), 1)
+      << "one over the limit";
+  EXPECT_EQ(running.TakeActivationRequests(start + InstanceGuard::kRequestTime / 2), 0);
+  EXPECT_TRUE(running.AwaitsRequests());
+  EXPECT_EQ(running.TakeActivationRequests(start + InstanceGuard::kRequestTime), 0);
+  EXPECT_FALSE(running.AwaitsRequests());
+  EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), ClosedByTheInstance));
+  for (const int connection : silent) close(connection);
+
+  ExpectLaterStartReaches(running, folder_);
 }
 
 }  // namespace
