@@ -187,7 +187,9 @@ int Run(const CliRequest& request) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
+#endif
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {

@@ -1,6 +1,11 @@
-// Single-instance guard on flock and a Unix-domain socket.
+// Single-instance guard on flock and a Unix-domain socket; on Windows a named mutex and event.
 #include "platform/system/instance_guard.h"
 
+#ifdef _WIN32
+#include "platform/system/win32_text.h"
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -8,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -44,6 +50,7 @@ std::string KeyFor(std::string_view instanceName) {
   return key;
 }
 
+#ifndef _WIN32
 bool IsPrivateFolder(const std::string& path) {
   struct stat status {};
   return !path.empty() && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
@@ -75,19 +82,84 @@ std::string ReadRequest(int connection) {
   }
   return request;
 }
+#endif
 
 }  // namespace
 
 InstanceGuard::InstanceGuard(std::string_view instanceName, std::string folder)
     : folder_(std::move(folder)) {
+#ifdef _WIN32
+  const std::string stem = folder_ + '\\' + KeyFor(instanceName);
+  lockPath_ = stem + ".lock";
+  socketPath_ = stem + ".activate";
+#else
   const std::string stem = folder_ + '/' + KeyFor(instanceName);
   lockPath_ = stem + ".lock";
   socketPath_ = stem + ".socket";
+#endif
 }
 
 InstanceGuard::~InstanceGuard() {
   Release();
 }
+
+#ifdef _WIN32
+std::string InstanceGuard::DefaultFolder() {
+  return "Local";
+}
+
+InstanceGuardOutcome InstanceGuard::Acquire() {
+  if (mutex_ != nullptr) return InstanceGuardOutcome::Acquired;
+  if (folder_.empty()) return InstanceGuardOutcome::Unavailable;
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, WideFromUtf8(lockPath_).c_str());
+  if (mutex == nullptr) return InstanceGuardOutcome::Unavailable;
+  // Owning it, not creating it, makes the running instance: a start that only has it open for a
+  // moment does not count, and a mutex whose owner died (WAIT_ABANDONED) is ours.
+  const DWORD wait = WaitForSingleObject(mutex, 0);
+  if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) {
+    CloseHandle(mutex);
+    return wait == WAIT_TIMEOUT ? InstanceGuardOutcome::HeldElsewhere
+                                : InstanceGuardOutcome::Unavailable;
+  }
+  mutex_ = mutex;
+  Listen();
+  return InstanceGuardOutcome::Acquired;
+}
+
+void InstanceGuard::Listen() {
+  // Manual reset: the event stays set until TakeActivationRequests has seen it.
+  activationEvent_ = CreateEventW(nullptr, TRUE, FALSE, WideFromUtf8(socketPath_).c_str());
+}
+
+int InstanceGuard::TakeActivationRequests() {
+  if (activationEvent_ == nullptr || WaitForSingleObject(activationEvent_, 0) != WAIT_OBJECT_0) {
+    return 0;
+  }
+  ResetEvent(activationEvent_);
+  return 1;  // requests that came together come forward once
+}
+
+bool InstanceGuard::ActivateRunningInstance() const {
+  if (folder_.empty()) return false;
+  const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, WideFromUtf8(socketPath_).c_str());
+  if (event == nullptr) return false;
+  const bool sent = SetEvent(event) != 0;
+  CloseHandle(event);
+  return sent;
+}
+
+void InstanceGuard::Release() {
+  if (activationEvent_ != nullptr) {
+    CloseHandle(activationEvent_);
+    activationEvent_ = nullptr;
+  }
+  if (mutex_ != nullptr) {
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+    mutex_ = nullptr;
+  }
+}
+#else
 
 std::string InstanceGuard::DefaultFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr) {
@@ -177,5 +249,7 @@ void InstanceGuard::Release() {
     lock_ = -1;
   }
 }
+
+#endif
 
 }  // namespace tarvola

@@ -1,4 +1,5 @@
-// One running instance per executable name and user: a locked file and a Unix-domain socket.
+// One running instance per executable name and user: a locked file and a Unix-domain socket, and
+// on Windows a named mutex and a named event in the user's session.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ enum class InstanceGuardOutcome {
 // socket beside the lock, through which a later start asks it to come to the front. Names compare
 // byte for byte: copies of the executable whose names differ in any character, letter case
 // included, run side by side.
+// On Windows the "folder" is the namespace of the session's kernel objects ("Local"): the guard
+// owns a mutex named after the instance name (a mutex whose owner died is taken over), and the
+// running instance keeps a manual-reset event beside it that a later start sets. LockFilePath()
+// and SocketPath() are then the names of the mutex and of the event.
 class InstanceGuard {
  public:
   // `folder` holds the lock file and the socket; it must belong to the user alone. The default
@@ -39,6 +44,14 @@ class InstanceGuard {
   // The listening socket to watch for readability, -1 when the guard does not listen.
   int ActivationSocket() const { return listener_; }
 
+#ifdef _WIN32
+  // The event to wait for (a HANDLE; QWinEventNotifier watches it), null when the guard does not
+  // listen.
+  void* ActivationEvent() const {
+    return activationEvent_;
+  }
+#endif
+
   // Accepts the connections waiting on the listening socket and reads their requests; returns
   // how many of them asked this instance to come to the front. Anything else is dropped.
   int TakeActivationRequests();
@@ -49,8 +62,12 @@ class InstanceGuard {
   // Stops listening, removes the socket and unlocks. Safe to call more than once.
   void Release();
 
-  const std::string& LockFilePath() const { return lockPath_; }
-  const std::string& SocketPath() const { return socketPath_; }
+  const std::string& LockFilePath() const {
+    return lockPath_;
+  }
+  const std::string& SocketPath() const {
+    return socketPath_;
+  }
 
  private:
   void Listen();
@@ -60,6 +77,10 @@ class InstanceGuard {
   std::string socketPath_;
   int lock_ = -1;
   int listener_ = -1;
+#ifdef _WIN32
+  void* mutex_ = nullptr;
+  void* activationEvent_ = nullptr;
+#endif
 };
 
 }  // namespace tarvola

@@ -74,8 +74,10 @@ TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
   }
 }
 
+#ifndef _WIN32
 // A program unpacked in one folder and the user's configuration folder, on real files. The
-// program's folder is made read-only (no write bit, which counts also for root).
+// program's folder is made read-only (no write bit, which counts also for root). Windows folders
+// have no write bit, and under Wine as root every folder may be written.
 class SettingsPlacesTest : public testing::Test {
  protected:
   SettingsPlacesTest() {
@@ -145,7 +147,10 @@ TEST_F(SettingsPlacesTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfigurat
   EXPECT_EQ(Shown(restored), Shown(form));
 }
 
-TEST_F(SettingsPlacesTest, AConfigurationFolderThatCannotBeMadeFailsTheSave) {
+#endif
+
+TEST(SettingsPlacesFailureTest, AConfigurationFolderThatCannotBeMadeFailsTheSave) {
+  TemporaryFolder root;
   WriteBytes(root.Path("file"), "not a folder");
   ComparisonForm form;
   CloseSettings close;

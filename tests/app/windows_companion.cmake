@@ -1,0 +1,1 @@
+# The Windows companion compared with the Linux one (filled in below).
