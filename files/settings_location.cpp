@@ -11,15 +11,24 @@
 namespace tarvola {
 namespace {
 
-// The program's own folder within the user's configuration folder.
+// The program's own folder within the user's configuration folder (%APPDATA% on Windows), and
+// the separator added after the configuration folder.
+#ifdef _WIN32
+constexpr std::string_view kSettingsFolderName = "Tarvola";
+constexpr char kSeparator = '\\';
+#else
 constexpr std::string_view kSettingsFolderName = "tarvola";
+constexpr char kSeparator = '/';
+#endif
 
 }  // namespace
 
 SettingsPlaceProbe SystemSettingsPlaceProbe() {
   return {[](const std::string& path) {
+            // The path's bytes are UTF-8 on every system (not the Windows code page).
+            const std::u8string utf8(path.begin(), path.end());
             std::error_code ignored;
-            return std::filesystem::exists(path, ignored);
+            return std::filesystem::exists(std::filesystem::path(utf8), ignored);
           },
           FolderMayBeWritten};
 }
@@ -32,8 +41,10 @@ std::string ChooseSettingsFilePath(std::string_view executablePath, std::string_
     return beside;
   }
   std::string configFolder(configHome);
-  if (!configFolder.ends_with('/')) configFolder += '/';
-  return configFolder + std::string(kSettingsFolderName) + "/" + NameOfPath(beside);
+  if (!configFolder.ends_with('/') && !configFolder.ends_with(kSeparator)) {
+    configFolder += kSeparator;
+  }
+  return configFolder + std::string(kSettingsFolderName) + kSeparator + NameOfPath(beside);
 }
 
 }  // namespace tarvola

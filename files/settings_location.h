@@ -20,8 +20,9 @@ SettingsPlaceProbe SystemSettingsPlaceProbe();
 
 // The settings file beside the executable (SettingsFilePath) when it exists there or the
 // executable's folder may be written; otherwise the same file name in the folder "tarvola" of
-// `configHome` (the user's configuration folder: $XDG_CONFIG_HOME, else ~/.config). Without a
-// configuration folder (`configHome` empty) the file stays beside the executable.
+// `configHome` (the user's configuration folder: $XDG_CONFIG_HOME, else ~/.config), on Windows
+// in the folder "Tarvola" of %APPDATA% (UserSettingsHome). Without a configuration folder
+// (`configHome` empty) the file stays beside the executable.
 std::string ChooseSettingsFilePath(std::string_view executablePath, std::string_view configHome,
                                    const SettingsPlaceProbe& probe);
 

@@ -5,6 +5,8 @@
 #include "platform/system/win32_text.h"
 
 #include <windows.h>
+// shlobj.h needs windows.h first.
+#include <shlobj.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,16 @@ bool FolderMayBeWritten(const std::string& folder) {
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
+}
+
+std::string UserSettingsHome() {
+  wchar_t* path = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path))) {
+    folder = Utf8FromWide(path);
+  }
+  CoTaskMemFree(path);
+  return folder;
 }
 #else
 bool FolderMayBeWritten(const std::string& folder) {

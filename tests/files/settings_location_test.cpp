@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -25,6 +26,53 @@ struct ChoiceCase {
   const char* expected;
 };
 
+#ifdef _WIN32
+// The counterpart of the XDG fallback: %APPDATA%\Tarvola\ when the program's folder may not be
+// written.
+TEST(SettingsLocationTest, FallsBackToTheApplicationDataFolderOnWindows) {
+  const ChoiceCase cases[] = {
+      {"program folder writable",
+       "C:\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {},
+       {"C:\\Tarvola\\"},
+       "C:\\Tarvola\\Tarvola.ini"},
+      {"file beside a read-only folder",
+       "C:\\Program Files\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {"C:\\Program Files\\Tarvola\\Tarvola.ini"},
+       {},
+       "C:\\Program Files\\Tarvola\\Tarvola.ini"},
+      {"read-only folder, no file",
+       "C:\\Program Files\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {},
+       {},
+       "C:\\Users\\a\\AppData\\Roaming\\Tarvola\\Tarvola.ini"},
+      {"configuration folder with its separator",
+       "C:\\Program Files\\T\\fares.exe",
+       "D:\\Roaming\\",
+       {},
+       {},
+       "D:\\Roaming\\Tarvola\\fares.ini"},
+  };
+  for (const ChoiceCase& c : cases) {
+    const SettingsPlaceProbe probe{
+        [&](const std::string& path) { return c.existing.contains(path); },
+        [&](const std::string& folder) { return c.writable.contains(folder); }};
+    EXPECT_EQ(ChooseSettingsFilePath(c.executable, c.configHome, probe), c.expected) << c.name;
+  }
+}
+
+// The probe reads UTF-8 paths as such, not in the Windows code page.
+TEST(SettingsLocationTest, TheSystemProbeFindsAFileWithAJapaneseName) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("定期券.ini");
+  std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end()))) << "[DATA]";
+  EXPECT_TRUE(SystemSettingsPlaceProbe().exists(path));
+  EXPECT_FALSE(SystemSettingsPlaceProbe().exists(folder.Path("回数券.ini")));
+}
+#else
 TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
   const ChoiceCase cases[] = {
       {"folder writable, no file yet",
@@ -74,7 +122,6 @@ TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
   }
 }
 
-#ifndef _WIN32
 // A program unpacked in one folder and the user's configuration folder, on real files. The
 // program's folder is made read-only (no write bit, which counts also for root). Windows folders
 // have no write bit, and under Wine as root every folder may be written.
