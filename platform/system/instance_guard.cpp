@@ -24,9 +24,11 @@
 namespace tarvola {
 namespace {
 
+#ifndef _WIN32
 constexpr std::string_view kActivationRequest = "activate\n";
 constexpr std::size_t kRequestLimit = 64;  // longer requests are not ours
 constexpr int kRequestWaitMs = 500;        // how long a connection may take to say what it wants
+#endif
 
 // The instance name may hold any byte and be long; a digest of it is a short file name that keeps
 // names apart by every byte and fits the length limit of socket paths. The folder belongs to the

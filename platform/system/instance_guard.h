@@ -75,12 +75,13 @@ class InstanceGuard {
   std::string folder_;
   std::string lockPath_;
   std::string socketPath_;
-  int lock_ = -1;
-  int listener_ = -1;
 #ifdef _WIN32
   void* mutex_ = nullptr;
   void* activationEvent_ = nullptr;
+#else
+  int lock_ = -1;
 #endif
+  int listener_ = -1;  // never listening on Windows
 };
 
 }  // namespace tarvola
