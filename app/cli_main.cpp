@@ -3,6 +3,7 @@
 // the same input model as the window; everything is computed by the same core.
 #include "app/cli_json.h"
 #include "app/cli_options.h"
+#include "app/cli_streams.h"
 #include "core/break_even.h"
 #include "core/comparison.h"
 #include "core/timestamp.h"
@@ -45,13 +46,12 @@ constexpr std::string_view kWriteHint =
 
 // The program name, the problem and a hint, on standard error; returns the exit status.
 int Fail(int status, std::string_view problem, std::string_view hint) {
-  std::fprintf(stderr, "tarvola-cli: %.*s\n%.*s\n", static_cast<int>(problem.size()),
-               problem.data(), static_cast<int>(hint.size()), hint.data());
+  WriteCliStream(stderr, "tarvola-cli: " + std::string(problem) + "\n" + std::string(hint) + "\n");
   return status;
 }
 
-void PrintBytes(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+void PrintBytes(std::string_view bytes, bool cp932 = false) {
+  WriteCliStream(stdout, bytes, cp932);
 }
 
 int CannotRead(const std::string& path, const FileReadResult& file) {
@@ -65,7 +65,7 @@ int CannotRead(const std::string& path, const FileReadResult& file) {
 // or prints them when there is none.
 int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
   if (request.outputFile.empty()) {
-    PrintBytes(cp932 ? Utf8ToCp932(text) : text);
+    PrintBytes(cp932 ? Utf8ToCp932(text) : text, cp932);
     return 0;
   }
   const std::optional<Failure> failure = cp932 ? WriteOutputFile(request.outputFile, text)
@@ -192,19 +192,22 @@ int Run(const CliRequest& request) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+#endif
+  tarvola::PrepareCliStreams();
+  const std::vector<std::string> arguments = tarvola::CliArguments(argc, argv);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {
     return tarvola::Fail(tarvola::kUsageError, parsed.error, tarvola::kUsageHint);
   }
   const tarvola::CliRequest& request = *parsed.request;
   if (request.help) {
-    std::fputs(tarvola::CliUsage(), stdout);
+    tarvola::PrintBytes(tarvola::CliUsage());
     return 0;
   }
   if (request.version) {
-    std::fputs(tarvola::CliVersionLine().c_str(), stdout);
+    tarvola::PrintBytes(tarvola::CliVersionLine());
     return 0;
   }
   const int status = tarvola::Run(request);

@@ -1,5 +1,18 @@
 # Helpers for declaring GoogleTest programs with CTest.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest is installed for the target: it is built from the sources Debian's libgtest-dev
+  # puts into /usr/src/googletest, without our warning options.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  foreach(library gtest gtest_main gmock gmock_main)
+    set_target_properties(${library} PROPERTIES COMPILE_OPTIONS "")
+  endforeach()
+  # Wine makes its prefix on first use; the tests wait for that, not each for its own.
+  add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+  set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS unit)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # tarvola_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [QT])
@@ -18,6 +31,12 @@ function(tarvola_add_gtest name)
   endif()
   if(NOT labels)
     set(labels unit)
+  endif()
+  if(CMAKE_CROSSCOMPILING)
+    # One Wine process per test program: starting Wine for each test case would cost seconds each.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" FIXTURES_REQUIRED wine_prefix)
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

@@ -11,21 +11,30 @@
 namespace tarvola {
 namespace {
 
-// The program's own folder within the user's configuration folder.
+// The program's own folder within the user's configuration folder (%APPDATA% on Windows), and
+// the separator added after the configuration folder.
+#ifdef _WIN32
+constexpr std::string_view kSettingsFolderName = "Tarvola";
+constexpr char kSeparator = '\\';
+#else
 constexpr std::string_view kSettingsFolderName = "tarvola";
+constexpr char kSeparator = '/';
+#endif
 
 }  // namespace
 
 std::string ProgramConfigFolder(std::string_view configHome) {
   std::string folder(configHome);
-  if (!folder.ends_with('/')) folder += '/';
+  if (!folder.ends_with('/') && !folder.ends_with(kSeparator)) folder += kSeparator;
   return folder + std::string(kSettingsFolderName);
 }
 
 SettingsPlaceProbe SystemSettingsPlaceProbe() {
   return {[](const std::string& path) {
+            // The path's bytes are UTF-8 on every system (not the Windows code page).
+            const std::u8string utf8(path.begin(), path.end());
             std::error_code ignored;
-            return std::filesystem::exists(path, ignored);
+            return std::filesystem::exists(std::filesystem::path(utf8), ignored);
           },
           FolderMayBeWritten,
           [](const std::string& path) {
@@ -44,7 +53,7 @@ SettingsFilePaths ChooseSettingsFilePaths(std::string_view executablePath,
   const bool besideWorks =
       besideExists ? probe.mayReplace(beside) : probe.mayWrite(folder.empty() ? "." : folder);
   if (configHome.empty() || besideWorks) return {beside, beside};
-  const std::string inConfig = ProgramConfigFolder(configHome) + "/" + NameOfPath(beside);
+  const std::string inConfig = ProgramConfigFolder(configHome) + kSeparator + NameOfPath(beside);
   if (besideExists && !probe.exists(inConfig)) return {beside, inConfig};
   return {inConfig, inConfig};
 }

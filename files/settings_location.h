@@ -31,7 +31,8 @@ SettingsPlaceProbe SystemSettingsPlaceProbe();
 // The settings file beside the executable (SettingsFilePath) when it exists there and may be
 // rewritten, or when it does not exist and the executable's folder may be written. Otherwise the
 // same file name in the folder "tarvola" of `configHome` (the user's configuration folder:
-// $XDG_CONFIG_HOME, else ~/.config) is written; start-up reads it too, unless only the file
+// $XDG_CONFIG_HOME, else ~/.config; on Windows the folder "Tarvola" of %APPDATA%,
+// UserSettingsHome) is written; start-up reads it too, unless only the file
 // beside the executable exists, which then serves as the starting point until the first close
 // has written the one in the configuration folder. Without a configuration folder (`configHome`
 // empty) the file stays beside the executable.

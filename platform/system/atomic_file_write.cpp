@@ -1,5 +1,7 @@
-// Whole-file replacement with POSIX calls: temporary file, write, fsync, permissions, rename.
-// A Win32 version would sit behind the same function (ReplaceFileW/MoveFileExW).
+// Whole-file replacement with POSIX calls: temporary file, write, fsync, permissions, rename. On
+// Windows: a named temporary held open while it is written, flushed (FlushFileBuffers) and put in
+// the old file's place with ReplaceFileW (which keeps the old file's attributes and security), or
+// MoveFileExW where there is no old file or ReplaceFileW refuses.
 //
 // No temporary file may outlive its writer. The bytes go into an unnamed file (O_TMPFILE) where
 // the file system allows it, which vanishes with its writer; it gets a name only for the moment
@@ -11,12 +13,19 @@
 
 #include "platform/system/path_names.h"
 
+#ifdef _WIN32
+#include "platform/system/win32_text.h"
+
+#include <windows.h>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +54,7 @@ std::optional<Failure> FailedAt(std::string step, int errorNumber) {
   return Failure{std::move(step), std::error_code(errorNumber, std::generic_category())};
 }
 
+#ifndef _WIN32
 // The folder of `target` as a path that can be opened: "." for a bare file name.
 std::string FolderToOpen(const std::string& target) {
   const std::string folder = FolderOfPath(target);
@@ -61,6 +71,7 @@ std::string ReplacementTarget(const std::string& path) {
   std::free(resolved);
   return target;
 }
+#endif
 
 constexpr std::size_t kSuffixLength = 16;
 
@@ -85,6 +96,82 @@ bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
   return suffix.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+#ifdef _WIN32
+std::optional<Failure> FailedWithLastError(std::string step) {
+  return FailedAt(std::move(step), ErrnoFromWin32(GetLastError()));
+}
+
+// Removes the temporaries of `target` that killed writers left behind. A live writer keeps its
+// temporary open, so the exclusive open that would delete it on closing fails for those.
+void RemoveAbandonedTemporaries(const std::string& target) {
+  const std::string folder = FolderOfPath(target);
+  const std::string prefix = TemporaryPrefix(target);
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(WideFromUtf8(folder + prefix + "*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  std::vector<std::string> abandoned;
+  do {
+    const std::string name = Utf8FromWide(found.cFileName);
+    const bool isFile = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (isFile && IsTemporaryName(name, prefix)) abandoned.push_back(folder + name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  for (const std::string& path : abandoned) {
+    const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+}
+
+// Creates a temporary beside the target, open for writing and for being renamed; the handle is
+// INVALID_HANDLE_VALUE with the error in GetLastError() when none could be made.
+HANDLE CreateTemporary(const std::string& target, std::string& path) {
+  const std::string prefix = FolderOfPath(target) + TemporaryPrefix(target);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    path = prefix + RandomSuffix() + ".tmp";
+    const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE | DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
+    DWORD count = 0;
+    const auto size = static_cast<DWORD>(std::min(bytes.size(), kMaxChunk));
+    if (!WriteFile(file, bytes.data(), size, &count, nullptr)) return false;
+    bytes.remove_prefix(count);
+  }
+  return true;
+}
+
+// Writes and flushes the temporary, then puts it in the target's place; the step that failed.
+std::optional<Failure> FillAndReplace(HANDLE file, const std::string& temporary,
+                                      const std::string& target, bool oldFileExists,
+                                      std::string_view bytes) {
+  if (const int error = InjectedErrorAt(FileWriteStep::kWrite)) {
+    WriteAll(file, bytes.substr(0, bytes.size() / 2));
+    return FailedAt("write", error);
+  }
+  if (!WriteAll(file, bytes)) return FailedWithLastError("write");
+  if (const int error = InjectedErrorAt(FileWriteStep::kFlush)) return FailedAt("flush", error);
+  if (!FlushFileBuffers(file)) return FailedWithLastError("flush");
+  if (const int error = InjectedErrorAt(FileWriteStep::kRename)) return FailedAt("rename", error);
+  const std::wstring from = WideFromUtf8(temporary);
+  const std::wstring to = WideFromUtf8(target);
+  if (oldFileExists && ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    return std::nullopt;
+  }
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return FailedWithLastError("rename");
+  }
+  return std::nullopt;
+}
+#else
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -245,8 +332,35 @@ int FillTemporaryFile(int descriptor, std::string_view bytes, const struct stat*
   return 0;
 }
 
+#endif
+
 }  // namespace
 
+#ifdef _WIN32
+std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+  const bool oldFileExists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (oldFileExists) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FailedAt("replace", EISDIR);
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return FailedAt("read-only file", EACCES);
+  } else if (const int error = ErrnoFromWin32(GetLastError()); error != ENOENT) {
+    return FailedAt("check the file", error);
+  }
+
+  RemoveAbandonedTemporaries(path);
+  if (const int error = InjectedErrorAt(FileWriteStep::kCreateTemporary)) {
+    return FailedAt("create a temporary file", error);
+  }
+  std::string temporary;
+  const HANDLE file = CreateTemporary(path, temporary);
+  if (file == INVALID_HANDLE_VALUE) return FailedWithLastError("create a temporary file");
+  std::optional<Failure> failure = FillAndReplace(file, temporary, path, oldFileExists, bytes);
+  // Still open, so no other writer's clean-up can take it while it is in use.
+  if (failure) DeleteFileW(WideFromUtf8(temporary).c_str());
+  CloseHandle(file);
+  return failure;
+}
+#else
 std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ReplacementTarget(path);
 
@@ -295,6 +409,7 @@ std::optional<Failure> WriteFileAtomically(const std::string& path, std::string_
   FlushFolder(FolderToOpen(target));
   return std::nullopt;
 }
+#endif
 
 ScopedFileWriteFault::ScopedFileWriteFault(FileWriteStep step, std::errc error) {
   injectedFault = InjectedFault{step, static_cast<int>(error)};

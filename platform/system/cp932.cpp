@@ -1,11 +1,18 @@
 // CP932 conversion through the C library's iconv ("CP932" matches the Windows table on every
-// double-byte code). One converter per direction and thread is opened on first use and kept.
+// double-byte code; one converter per direction and thread is opened on first use and kept), and
+// on Windows through code page 932 one character at a time. What either table lacks or fits
+// differently is settled here, the same on both, so that both give the same bytes.
 #include "platform/system/cp932.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
+#endif
+
+#include <algorithm>
 #include <cstddef>
 
 namespace tarvola {
@@ -13,6 +20,7 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
+#ifndef _WIN32
 // The C library converts UTF-8 to CP932 in two steps and finds a character that CP932 cannot
 // hold by converting everything it was given again; text goes to it in pieces of about this
 // many bytes, so that a text full of such characters costs little more per character than
@@ -73,6 +81,8 @@ class IconvConverter {
   iconv_t handle_;
 };
 
+#endif
+
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -131,6 +141,43 @@ std::string_view BestFitCp932(char32_t codePoint) {
   }
 }
 
+// The single bytes that Windows' table maps to a control and to private-use code points of their
+// own, where the C library's table has no character: 0x80 <-> U+0080, 0xA0 <-> U+F8F0 and
+// 0xFD..0xFF <-> U+F8F1..U+F8F3. Their code point, or 0 for every other byte.
+char32_t ExtraCodePoint(unsigned char byte) {
+  switch (byte) {
+    case 0x80:
+      return 0x0080;
+    case 0xA0:
+      return 0xF8F0;
+    case 0xFD:
+    case 0xFE:
+    case 0xFF:
+      return 0xF8F1 + (byte - 0xFD);
+    default:
+      return 0;
+  }
+}
+
+// The byte of one of those code points, or empty.
+std::string_view ExtraByte(char32_t codePoint) {
+  switch (codePoint) {
+    case 0x0080:
+      return "\x80";
+    case 0xF8F0:
+      return "\xA0";
+    case 0xF8F1:
+      return "\xFD";
+    case 0xF8F2:
+      return "\xFE";
+    case 0xF8F3:
+      return "\xFF";
+    default:
+      return {};
+  }
+}
+
+#ifndef _WIN32
 // The length of a character at the start of `text` that the C library's CP932 table writes as a
 // different character instead of failing on it, or 0: U+00A5 "¥" as 0x5C (the backslash, a path
 // separator), U+203E "‾" as "~", U+2014 "—" as 0x815C (which reads back as U+2015), and the tag
@@ -154,14 +201,20 @@ std::size_t FalseFitLength(std::string_view text) {
   }
 }
 
+#endif
+
+// What a character that the table does not write becomes: its extra byte, its look-alike, or "?".
 std::size_t AppendCp932Replacement(std::string_view rest, std::string& out) {
   const Utf8Character character = DecodeUtf8Character(rest);
   if (!character.valid) {
     out += '?';
     return 1;
   }
+  const std::string_view extraByte = ExtraByte(character.codePoint);
   const std::string_view bestFit = BestFitCp932(character.codePoint);
-  if (!bestFit.empty()) {
+  if (!extraByte.empty()) {
+    out += extraByte;
+  } else if (!bestFit.empty()) {
     out += bestFit;
   } else {
     out += character.codePoint > 0xFFFF ? "??" : "?";
@@ -188,9 +241,14 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
   }
 }
 
+// What bytes that the table does not read become: an extra byte's code point, or U+FFFD.
 std::size_t AppendUtf8Replacement(std::string_view rest, std::string& out) {
-  out += kReplacementCharacter;
   const auto first = static_cast<unsigned char>(rest[0]);
+  if (const char32_t extra = ExtraCodePoint(first)) {
+    AppendUtf8(out, extra);
+    return 1;
+  }
+  out += kReplacementCharacter;
   if (IsCp932LeadByte(first) && rest.size() >= 2) {
     const auto second = static_cast<unsigned char>(rest[1]);
     const bool isTrailByte =
@@ -200,6 +258,82 @@ std::size_t AppendUtf8Replacement(std::string_view rest, std::string& out) {
   return 1;
 }
 
+#ifdef _WIN32
+// The CP932 bytes of one code point through code page 932, without Windows' best fits; empty
+// when the code page has no character for it.
+std::string CodePage932Bytes(char32_t codePoint) {
+  wchar_t units[2];
+  int unitCount = 1;
+  if (codePoint > 0xFFFF) {
+    units[0] = static_cast<wchar_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+    units[1] = static_cast<wchar_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+    unitCount = 2;
+  } else {
+    units[0] = static_cast<wchar_t>(codePoint);
+  }
+  char bytes[4];
+  BOOL usedDefault = FALSE;
+  const int length = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, units, unitCount, bytes,
+                                         sizeof bytes, nullptr, &usedDefault);
+  if (length <= 0 || usedDefault) return {};
+  return std::string(bytes, static_cast<std::size_t>(length));
+}
+
+// The code point of one CP932 character (one or two bytes) through code page 932, or 0 when the
+// code page has none.
+char32_t CodePage932CodePoint(std::string_view character) {
+  wchar_t unit = 0;
+  const int length = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, character.data(),
+                                         static_cast<int>(character.size()), &unit, 1);
+  return length == 1 ? static_cast<char32_t>(unit) : 0;
+}
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const Utf8Character character = DecodeUtf8Character(utf8.substr(i));
+    const std::string bytes = character.valid && ExtraByte(character.codePoint).empty()
+                                  ? CodePage932Bytes(character.codePoint)
+                                  : std::string();
+    if (bytes.empty()) {
+      i += AppendCp932Replacement(utf8.substr(i), out);
+    } else {
+      out += bytes;
+      i += character.length;
+    }
+  }
+  return out;
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  if (IsAscii(cp932)) return std::string(cp932);
+  std::string out;
+  out.reserve(cp932.size() * 3 / 2);
+  std::size_t i = 0;
+  while (i < cp932.size()) {
+    const auto first = static_cast<unsigned char>(cp932[i]);
+    if (first < 0x80) {
+      out += cp932[i++];
+      continue;
+    }
+    const std::size_t length = IsCp932LeadByte(first) ? 2 : 1;
+    const bool asksTable = i + length <= cp932.size() && ExtraCodePoint(first) == 0;
+    const char32_t codePoint = asksTable ? CodePage932CodePoint(cp932.substr(i, length)) : 0;
+    if (codePoint == 0) {
+      i += AppendUtf8Replacement(cp932.substr(i), out);
+    } else {
+      AppendUtf8(out, codePoint);
+      i += length;
+    }
+  }
+  return out;
+}
+#else
 const IconvConverter& Utf8ToCp932Converter() {
   thread_local const IconvConverter converter("CP932", "UTF-8");
   return converter;
@@ -264,6 +398,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   converter.Convert(cp932, 3, AppendUtf8Replacement, out);
   return out;
 }
+
+#endif
 
 void Utf16LeToCp932InPlace(std::string& bytes, std::size_t begin) {
   constexpr std::size_t kUtf16PieceBytes = 64 * 1024;  // of UTF-8 converted at a time

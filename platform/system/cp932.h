@@ -1,4 +1,8 @@
 // Conversion between the program's UTF-8 text and the CP932 (Windows Shift-JIS) bytes of its files.
+// Both directions give the same bytes on every system. Like Windows' own table, they map five
+// single bytes that have no character in JIS: 0x80 <-> U+0080, 0xA0 <-> U+F8F0 and
+// 0xFD, 0xFE, 0xFF <-> U+F8F1, U+F8F2, U+F8F3, so that such bytes in a hand-edited file come back
+// unchanged after a load and a save.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +28,8 @@ std::string Utf16LeToCp932(std::string_view utf16le);
 void Utf16LeToCp932InPlace(std::string& bytes, std::size_t begin);
 
 // CP932 to UTF-8. Bytes that are not valid CP932 never stop the conversion: a lead byte with a
-// trail byte that together name no character, a lead byte without a trail byte, and the single
-// bytes 0x80, 0xA0 and 0xFD to 0xFF each become U+FFFD.
+// trail byte that together name no character, and a lead byte without a trail byte, each become
+// U+FFFD.
 std::string Cp932ToUtf8(std::string_view cp932);
 
 // True for the first byte of a CP932 double-byte character (0x81 to 0x9F and 0xE0 to 0xFC).

@@ -1,13 +1,36 @@
-// The executable's path from /proc/self/exe, else from the name the program was started by.
+// The executable's path from /proc/self/exe, else from the name the program was started by; on
+// Windows from GetModuleFileNameW.
 #include "platform/system/executable_path.h"
 
+#ifdef _WIN32
+#include "platform/system/win32_text.h"
+
+#include <windows.h>
+#else
 #include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#endif
 
 namespace tarvola {
+
+#ifdef _WIN32
+std::string ExecutablePath() {
+  std::wstring buffer(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return Utf8FromWide(buffer);
+    }
+    buffer.resize(buffer.size() * 2);  // cut short: try a larger buffer
+  }
+}
+#else
 namespace {
 
 std::string ResolvedPath(const char* path) {
@@ -51,5 +74,7 @@ std::string ExecutablePath() {
   if (path.empty()) path = FromExecutionName();
   return path;
 }
+
+#endif
 
 }  // namespace tarvola

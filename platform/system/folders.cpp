@@ -1,18 +1,51 @@
-// Folder checks and creation on POSIX.
+// Folder checks and creation: POSIX calls, and the wide Win32 calls on Windows.
 #include "platform/system/folders.h"
 
+#ifdef _WIN32
+#include "platform/system/win32_text.h"
+
+#include <windows.h>
+// shlobj.h needs windows.h first.
+#include <shlobj.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 
 namespace tarvola {
 namespace {
 
+#ifdef _WIN32
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsFolderSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// Makes one folder; 0 or the errno value of the failure.
+int MakeFolder(const std::string& folder) {
+  if (CreateDirectoryW(WideFromUtf8(folder).c_str(), nullptr)) return 0;
+  return ErrnoFromWin32(GetLastError());
+}
+#else
 bool IsFolder(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
+
+bool IsFolderSeparator(char c) {
+  return c == '/';
+}
+
+int MakeFolder(const std::string& folder) {
+  return mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
+}
+#endif
 
 std::optional<Failure> CreateFailure(const std::string& folder, int error) {
   return Failure{"create the folder " + folder, std::error_code(error, std::generic_category())};
@@ -20,30 +53,80 @@ std::optional<Failure> CreateFailure(const std::string& folder, int error) {
 
 }  // namespace
 
+#ifdef _WIN32
+// Windows keeps no write bit for folders (their read-only attribute only marks a customised
+// folder), so the one answer that holds is trying: a file made there and gone again on closing.
+bool FolderMayBeWritten(const std::string& folder) {
+  if (!IsFolder(folder)) return false;
+  std::string probe = folder;
+  if (!probe.empty() && !IsFolderSeparator(probe.back())) probe += '\\';
+  probe += ".tarvola-write-probe.tmp";
+  const HANDLE file =
+      CreateFileW(WideFromUtf8(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                  FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+std::string UserSettingsHome() {
+  wchar_t* path = nullptr;
+  std::string folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path))) {
+    folder = Utf8FromWide(path);
+  }
+  CoTaskMemFree(path);
+  return folder;
+}
+#else
 bool FolderMayBeWritten(const std::string& folder) {
   struct stat status {};
   if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
   return access(folder.c_str(), W_OK | X_OK) == 0;
 }
+#endif
 
+#ifdef _WIN32
+// A file marked read-only may not be written; whether the user may write it is asked by opening it
+// for writing without changing it.
+bool FileMayBeWritten(const std::string& path) {
+  const std::wstring widePath = WideFromUtf8(path);
+  const DWORD attributes = GetFileAttributesW(widePath.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+    return false;
+  }
+  const HANDLE file =
+      CreateFileW(widePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+#else
 bool FileMayBeWritten(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
   return access(path.c_str(), W_OK) == 0;
 }
+#endif
 
 std::optional<Failure> CreateFolders(const std::string& folder) {
   if (folder.empty() || IsFolder(folder)) return std::nullopt;
-  const std::size_t lastSeparator = folder.find_last_of('/', folder.find_last_not_of('/'));
-  if (lastSeparator != std::string::npos && lastSeparator > 0) {
-    if (std::optional<Failure> parent = CreateFolders(folder.substr(0, lastSeparator))) {
+  std::size_t end = folder.size();
+  while (end > 0 && IsFolderSeparator(folder[end - 1])) --end;
+  std::size_t lastSeparator = end;
+  while (lastSeparator > 0 && !IsFolderSeparator(folder[lastSeparator - 1])) --lastSeparator;
+  // The folder above, unless this is the first name after the root ("/a", "C:\\a", "C:a").
+  if (lastSeparator > 1 && folder[lastSeparator - 2] != ':') {
+    if (std::optional<Failure> parent = CreateFolders(folder.substr(0, lastSeparator - 1))) {
       return parent;
     }
   }
-  if (mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && IsFolder(folder))) {
-    return CreateFailure(folder, errno);
+  if (const int error = MakeFolder(folder); error != 0 && !(error == EEXIST && IsFolder(folder))) {
+    return CreateFailure(folder, error);
   }
   return std::nullopt;
 }

@@ -20,4 +20,11 @@ bool FileMayBeWritten(const std::string& path);
 // Succeeds at once when the folder exists.
 std::optional<Failure> CreateFolders(const std::string& folder);
 
+#ifdef _WIN32
+// The user's roaming application data folder (%APPDATA%, from SHGetKnownFolderPath), UTF-8;
+// empty when the system does not tell. Settings go there when the program's folder may not be
+// written, as they go to the XDG configuration folder elsewhere.
+std::string UserSettingsHome();
+#endif
+
 }  // namespace tarvola

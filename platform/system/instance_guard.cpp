@@ -1,6 +1,12 @@
-// Single-instance guard on flock and a Unix-domain socket, in a folder held open.
+// Single-instance guard on flock and a Unix-domain socket, in a folder held open; on Windows a
+// named mutex and event.
 #include "platform/system/instance_guard.h"
 
+#ifdef _WIN32
+#include "platform/system/win32_text.h"
+
+#include <windows.h>
+#else
 #include "platform/system/folders.h"
 
 #include <fcntl.h>
@@ -11,16 +17,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#endif
+
+#include <cstdint>
+#include <cstdio>
 
 namespace tarvola {
 namespace {
 
+#ifndef _WIN32
 constexpr std::string_view kActivationRequest = "activate\n";
 constexpr std::size_t kRequestLimit = 64;  // longer requests are not ours
+#endif
 
 // The instance name may hold any byte and be long; a digest of it is a short file name that keeps
 // names apart by every byte and fits the length limit of socket paths. The folder belongs to the
@@ -44,6 +54,7 @@ std::string KeyFor(std::string_view instanceName) {
   return key;
 }
 
+#ifndef _WIN32
 bool SocketAddressFor(const std::string& path, sockaddr_un& address) {
   address = {};
   address.sun_family = AF_UNIX;
@@ -68,9 +79,76 @@ int OpenPrivateFolder(std::string path) {
   }
   return folder;
 }
+#endif
 
 }  // namespace
 
+#ifdef _WIN32
+InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
+  const std::string key = KeyFor(instanceName);
+  lockName_ = key + ".lock";
+  socketName_ = key + ".activate";
+  if (!places.empty()) folder_ = places.front().folder;
+}
+
+InstanceGuard::~InstanceGuard() { Release(); }
+
+std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string&) {
+  return {{"Local"}};
+}
+
+InstanceGuardOutcome InstanceGuard::Acquire() {
+  if (mutex_ != nullptr) return InstanceGuardOutcome::Acquired;
+  if (folder_.empty()) return InstanceGuardOutcome::Unavailable;
+  const HANDLE mutex = CreateMutexW(nullptr, FALSE, WideFromUtf8(LockFilePath()).c_str());
+  if (mutex == nullptr) return InstanceGuardOutcome::Unavailable;
+  // Owning it, not creating it, makes the running instance: a start that only has it open for a
+  // moment does not count, and a mutex whose owner died (WAIT_ABANDONED) is ours.
+  const DWORD wait = WaitForSingleObject(mutex, 0);
+  if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) {
+    CloseHandle(mutex);
+    return wait == WAIT_TIMEOUT ? InstanceGuardOutcome::HeldElsewhere
+                                : InstanceGuardOutcome::Unavailable;
+  }
+  mutex_ = mutex;
+  Listen();
+  return InstanceGuardOutcome::Acquired;
+}
+
+void InstanceGuard::Listen() {
+  // Manual reset: the event stays set until TakeActivationRequests has seen it.
+  activationEvent_ = CreateEventW(nullptr, TRUE, FALSE, WideFromUtf8(SocketPath()).c_str());
+}
+
+int InstanceGuard::TakeActivationRequests(Clock::time_point) {
+  if (activationEvent_ == nullptr || WaitForSingleObject(activationEvent_, 0) != WAIT_OBJECT_0) {
+    return 0;
+  }
+  ResetEvent(activationEvent_);
+  return 1;  // requests that came together come forward once
+}
+
+bool InstanceGuard::ActivateRunningInstance() const {
+  if (folder_.empty()) return false;
+  const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, WideFromUtf8(SocketPath()).c_str());
+  if (event == nullptr) return false;
+  const bool sent = SetEvent(event) != 0;
+  CloseHandle(event);
+  return sent;
+}
+
+void InstanceGuard::Release() {
+  if (activationEvent_ != nullptr) {
+    CloseHandle(activationEvent_);
+    activationEvent_ = nullptr;
+  }
+  if (mutex_ != nullptr) {
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+    mutex_ = nullptr;
+  }
+}
+#else
 InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
   const std::string key = KeyFor(instanceName);
   lockName_ = key + ".lock";
@@ -219,5 +297,7 @@ void InstanceGuard::Release() {
     lock_ = -1;
   }
 }
+
+#endif
 
 }  // namespace tarvola

@@ -1,4 +1,5 @@
-// One running instance per executable name and user: a locked file and a Unix-domain socket.
+// One running instance per executable name and user: a locked file and a Unix-domain socket, and
+// on Windows a named mutex and a named event in the user's session.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,10 @@ enum class InstanceGuardOutcome {
 // socket beside the lock, through which a later start asks it to come to the front. Names compare
 // byte for byte: copies of the executable whose names differ in any character, letter case
 // included, run side by side.
+// On Windows the "folder" is the namespace of the session's kernel objects ("Local"): the guard
+// owns a mutex named after the instance name (a mutex whose owner died is taken over), and the
+// running instance keeps a manual-reset event beside it that a later start sets. LockFilePath()
+// and SocketPath() are then the names of the mutex and of the event.
 class InstanceGuard {
  public:
   using Clock = std::chrono::steady_clock;
@@ -49,7 +54,7 @@ class InstanceGuard {
   // The places to try, best first: $XDG_RUNTIME_DIR, /run/user/<uid>, the shared
   // <temporary folder>/runtime-<uid>, and then `privateFolder` (left out when empty), a folder
   // under the user's home that no other user can make first, such as one beside the settings.
-  // The last two are made when missing.
+  // The last two are made when missing. On Windows the session's namespace alone.
   static std::vector<Place> DefaultPlaces(const std::string& privateFolder);
 
   // The folder in use, empty when there is none.
@@ -62,6 +67,12 @@ class InstanceGuard {
   // The listening socket to watch for readability, -1 when the guard does not listen.
   int ActivationSocket() const { return listener_; }
 
+#ifdef _WIN32
+  // The event to wait for (a HANDLE; QWinEventNotifier watches it), null when the guard does not
+  // listen.
+  void* ActivationEvent() const { return activationEvent_; }
+#endif
+
   // Accepts the connections waiting on the listening socket and reads what their requests have
   // sent so far, without ever waiting; returns how many requests are complete and asked this
   // instance to come to the front. A request that grows too long, is anything else, or is not
@@ -70,7 +81,11 @@ class InstanceGuard {
 
   // True while requests have begun but are not complete: call TakeActivationRequests again
   // soon, as their bytes arrive without the listening socket becoming readable.
+#ifdef _WIN32
+  bool AwaitsRequests() const { return false; }
+#else
   bool AwaitsRequests() const { return !waiting_.empty(); }
+#endif
 
   // Asks the running instance to come to the front. False when none answered.
   bool ActivateRunningInstance() const;
@@ -79,17 +94,21 @@ class InstanceGuard {
   void Release();
 
   // The lock file and the socket by the folder's name, for messages and tests.
-  std::string LockFilePath() const { return folder_ + '/' + lockName_; }
-  std::string SocketPath() const { return folder_ + '/' + socketName_; }
+  std::string LockFilePath() const { return folder_ + kSeparator + lockName_; }
+  std::string SocketPath() const { return folder_ + kSeparator + socketName_; }
 
  private:
+#ifdef _WIN32
+  static constexpr char kSeparator = '\\';
+#else
+  static constexpr char kSeparator = '/';
+
   struct WaitingRequest {
     int connection = -1;
     std::string bytes;
     Clock::time_point deadline;
   };
 
-  void Listen();
   // The socket's path through the open folder, whatever the folder's name leads to now; short
   // whatever the folder's path.
   std::string SocketPathThroughFolder() const;
@@ -97,14 +116,21 @@ class InstanceGuard {
   // Reads what `request` has sent; true when it is done with (complete, refused or late).
   bool ReadWaiting(WaitingRequest& request, Clock::time_point now, int& activations);
   void DropWaiting();
+#endif
+  void Listen();
 
   std::string folder_;
-  int folderHandle_ = -1;
   std::string lockName_;
   std::string socketName_;
+#ifdef _WIN32
+  void* mutex_ = nullptr;
+  void* activationEvent_ = nullptr;
+#else
+  int folderHandle_ = -1;
   int lock_ = -1;
-  int listener_ = -1;
   std::vector<WaitingRequest> waiting_;
+#endif
+  int listener_ = -1;  // never listening on Windows
 };
 
 }  // namespace tarvola

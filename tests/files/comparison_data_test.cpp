@@ -193,7 +193,9 @@ TEST_F(ComparisonDataTest, LoadingRunsTheRulesAndEndsWithMatchingResults) {
 // Reading never fails: whatever the path names, the inputs take their defaults.
 TEST_F(ComparisonDataTest, LoadsDefaultsFromAnythingThatIsNoDataFile) {
   std::filesystem::create_directory(folder.Path("folder"));
+#ifndef _WIN32
   ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);  // no writer: must not block
+#endif
   std::string binary;
   for (int i = 0; i < 200000; ++i) binary += static_cast<char>((i * 7919 + i / 13) % 256);
   WriteBytes(folder.Path("binary"), binary);
@@ -203,10 +205,14 @@ TEST_F(ComparisonDataTest, LoadsDefaultsFromAnythingThatIsNoDataFile) {
   for (const auto& [name, size] : {std::pair{"zeros100", 100ll << 20}, {"zeros300", 300ll << 20}}) {
     const std::string sparse = folder.Path(name);
     WriteBytes(sparse, "");
-    ASSERT_EQ(truncate(sparse.c_str(), size), 0);
+    std::filesystem::resize_file(sparse, static_cast<std::uintmax_t>(size));
   }
 
+#ifdef _WIN32
+  for (const char* name : {"missing", "folder", "binary", "zeros100", "zeros300"}) {
+#else
   for (const char* name : {"missing", "folder", "pipe", "binary", "zeros100", "zeros300"}) {
+#endif
     ComparisonForm form;
     EnterInputs(form, {"999", 0, "5", 5, false, "3", 3, "4", 4, "777", "1"});
     LoadComparisonData(folder.Path(name), form);

@@ -12,7 +12,9 @@
 #include "files/settings_file.h"
 #include "platform/system/atomic_file_write.h"
 #include "tests/files/data_file_fixtures.h"
+#ifndef _WIN32
 #include "tests/support/file_size_limit.h"
+#endif
 
 namespace tarvola {
 namespace {
@@ -53,6 +55,7 @@ TEST_F(FileFailuresTest, APathThatCannotBeReadWholeIsRefused) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path("folder.dat")));
 }
 
+#ifndef _WIN32
 TEST_F(FileFailuresTest, AFolderWithoutWriteAccessIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "running as root: the folder's permissions do not apply";
   const std::string locked = folder.Path("locked");
@@ -61,6 +64,7 @@ TEST_F(FileFailuresTest, AFolderWithoutWriteAccessIsRefused) {
   EXPECT_TRUE(BothSavesFail(locked + "/new.dat"));
   EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
+#endif
 
 // The same failures where the system reports them, whoever runs the test: at the temporary file,
 // half-way through the bytes, and at the final rename.
@@ -80,6 +84,7 @@ TEST_F(FileFailuresTest, AFailingStepLeavesTheOldFileAsItWas) {
   }
 }
 
+#ifndef _WIN32
 // A write stopped by the file size limit, in a child process so that the limit stays there.
 TEST_F(FileFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_TRUE(SucceedsUnderFileSizeLimit(1000, [this] { return BothSavesFail(path); }))
@@ -87,6 +92,7 @@ TEST_F(FileFailuresTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
   EXPECT_EQ(ReadBytes(path), kOldBytes);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"route.dat"});
 }
+#endif
 
 TEST(CannotWriteMessageTest, NamesThePath) {
   EXPECT_EQ(CannotWriteMessage("/home/jo/定期券.ini"), "/home/jo/定期券.ini に書き込めません");

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -27,6 +28,64 @@ struct ChoiceCase {
   const char* written;
 };
 
+#ifdef _WIN32
+// The counterpart of the XDG fallback: %APPDATA%\Tarvola\ when the program's folder may not be
+// written.
+TEST(SettingsLocationTest, FallsBackToTheApplicationDataFolderOnWindows) {
+  const ChoiceCase cases[] = {
+      {"program folder writable",
+       "C:\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {},
+       {"C:\\Tarvola\\"},
+       {},
+       "C:\\Tarvola\\Tarvola.ini",
+       "C:\\Tarvola\\Tarvola.ini"},
+      {"a file beside that may not be written, none in the configuration folder",
+       "C:\\Program Files\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {"C:\\Program Files\\Tarvola\\Tarvola.ini"},
+       {},
+       {},
+       "C:\\Program Files\\Tarvola\\Tarvola.ini",
+       "C:\\Users\\a\\AppData\\Roaming\\Tarvola\\Tarvola.ini"},
+      {"read-only folder, no file",
+       "C:\\Program Files\\Tarvola\\Tarvola.exe",
+       "C:\\Users\\a\\AppData\\Roaming",
+       {},
+       {},
+       {},
+       "C:\\Users\\a\\AppData\\Roaming\\Tarvola\\Tarvola.ini",
+       "C:\\Users\\a\\AppData\\Roaming\\Tarvola\\Tarvola.ini"},
+      {"configuration folder with its separator",
+       "C:\\Program Files\\T\\fares.exe",
+       "D:\\Roaming\\",
+       {},
+       {},
+       {},
+       "D:\\Roaming\\Tarvola\\fares.ini",
+       "D:\\Roaming\\Tarvola\\fares.ini"},
+  };
+  for (const ChoiceCase& c : cases) {
+    const SettingsPlaceProbe probe{
+        [&](const std::string& path) { return c.existing.contains(path); },
+        [&](const std::string& folder) { return c.writable.contains(folder); },
+        [&](const std::string& path) { return c.replaceable.contains(path); }};
+    const SettingsFilePaths chosen = ChooseSettingsFilePaths(c.executable, c.configHome, probe);
+    EXPECT_EQ(chosen.read, c.read) << c.name;
+    EXPECT_EQ(chosen.write, c.written) << c.name;
+  }
+}
+
+// The probe reads UTF-8 paths as such, not in the Windows code page.
+TEST(SettingsLocationTest, TheSystemProbeFindsAFileWithAJapaneseName) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("定期券.ini");
+  std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end()))) << "[DATA]";
+  EXPECT_TRUE(SystemSettingsPlaceProbe().exists(path));
+  EXPECT_FALSE(SystemSettingsPlaceProbe().exists(folder.Path("回数券.ini")));
+}
+#else
 TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
   const ChoiceCase cases[] = {
       {"folder writable, no file yet",
@@ -122,7 +181,8 @@ TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
 }
 
 // A program unpacked in one folder and the user's configuration folder, on real files. The
-// program's folder is made read-only (no write bit, which counts also for root).
+// program's folder is made read-only (no write bit, which counts also for root). Windows folders
+// have no write bit, and under Wine as root every folder may be written.
 class SettingsPlacesTest : public testing::Test {
  protected:
   SettingsPlacesTest() {
@@ -224,7 +284,10 @@ TEST_F(SettingsPlacesTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfigurat
   EXPECT_EQ(Shown(restored), Shown(form));
 }
 
-TEST_F(SettingsPlacesTest, AConfigurationFolderThatCannotBeMadeFailsTheSave) {
+#endif
+
+TEST(SettingsPlacesFailureTest, AConfigurationFolderThatCannotBeMadeFailsTheSave) {
+  TemporaryFolder root;
   WriteBytes(root.Path("file"), "not a folder");
   ComparisonForm form;
   CloseSettings close;

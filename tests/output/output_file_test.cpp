@@ -22,7 +22,14 @@ class OutputFileTest : public ::testing::Test {
               ("tarvola_output_file_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    // Windows deletes no read-only file: the test's locked file gets its write access back first.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+    }
+    std::filesystem::remove_all(folder_);
+  }
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 

@@ -2,12 +2,14 @@
 // every failure and every crash, read-only files refused, and no temporary file left behind.
 #include "platform/system/atomic_file_write.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -18,8 +20,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
+#ifdef _WIN32
+#include "tests/support/win32_process.h"
+#else
+#include "tests/support/file_size_limit.h"
+#endif
 
 namespace tarvola {
 namespace {
@@ -34,6 +40,7 @@ std::string DescriptionOf(const std::optional<Failure>& failure) {
   return failure ? failure->Describe() : std::string();
 }
 
+#ifndef _WIN32
 mode_t ModeOf(const std::string& path) {
   struct stat status {};
   stat(path.c_str(), &status);
@@ -52,6 +59,9 @@ TEST(AtomicFileWriteTest, CreatesANewFileWithTheUsualPermissions) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"new.dat"});
 }
 
+#endif
+
+#ifndef _WIN32
 TEST(AtomicFileWriteTest, ReplacesAFileKeepingItsPermissions) {
   TemporaryFolder folder;
   const std::string path = folder.Path("settings.ini");
@@ -76,6 +86,8 @@ TEST(AtomicFileWriteTest, ReplacesTheFileALinkNames) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
   EXPECT_EQ(ReadBytes(folder.Path("real.ini")), "new");
 }
+
+#endif
 
 TEST(AtomicFileWriteTest, LeavesTheOldFileWhenAStepFails) {
   const FileWriteStep steps[] = {FileWriteStep::kCreateTemporary, FileWriteStep::kWrite,
@@ -102,6 +114,7 @@ TEST(AtomicFileWriteTest, LeavesTheOldFileWhenAStepFails) {
   }
 }
 
+#ifndef _WIN32
 // A real failure half-way: a child process whose files may not grow past 1000 bytes.
 TEST(AtomicFileWriteTest, LeavesTheOldFileWhenTheDiskRefusesMidWrite) {
   TemporaryFolder folder;
@@ -191,6 +204,86 @@ TEST(AtomicFileWriteTest, AKilledWriterLeavesTheOldOrNewFileAndNothingThatOutliv
   }
 }
 
+#else
+TEST(AtomicFileWriteTest, CreatesANewFileAndNothingElse) {
+  TemporaryFolder folder;
+  ASSERT_FALSE(WriteFileAtomically(folder.Path("new.dat"), "abc\r\n"));
+  EXPECT_EQ(ReadBytes(folder.Path("new.dat")), "abc\r\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"new.dat"});
+}
+
+TEST(AtomicFileWriteTest, TheNextWriteRemovesOnlyAbandonedTemporariesOfItsTarget) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("data.dat");
+  WriteBytes(path, kOldBytes);
+  const std::vector<std::string> abandoned = {".data.dat.0123456789abcdef.tmp",
+                                              ".data.dat.ffffffffffffffff.tmp"};
+  const std::vector<std::string> kept = {
+      ".data.dat.0123456789abcde.tmp",    // one digit short
+      ".other.dat.0123456789abcdef.tmp",  // another target's
+      "data.dat.0123456789abcdef.tmp",    // not hidden
+      ".data.dat.1111111111111111.tmp",   // a folder
+      ".data.dat.3333333333333333.tmp",   // held open by a live writer
+  };
+  for (const std::string& name : abandoned) WriteBytes(folder.Path(name), "left over");
+  for (std::size_t i = 0; i < 3; ++i) WriteBytes(folder.Path(kept[i]), "someone else's");
+  std::filesystem::create_directory(folder.Path(kept[3]));
+  WriteBytes(folder.Path(kept[4]), "being written");
+  const std::wstring live = std::filesystem::path(folder.Path(kept[4])).wstring();
+  const HANDLE writer = CreateFileW(live.c_str(), GENERIC_WRITE | DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+
+  ASSERT_FALSE(WriteFileAtomically(path, "new"));
+  CloseHandle(writer);
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("data.dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Entries(), expected);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+// Run only as the child of the next test: writes the file named in the environment forever.
+TEST(AtomicFileWriteChild, DISABLED_WritesUntilKilled) {
+  const char* path = std::getenv("TARVOLA_WRITER_PATH");
+  ASSERT_NE(path, nullptr);
+  const std::string oldBytes(60000, 'o');
+  const std::string newBytes(90000, 'n');
+  for (;;) {
+    WriteFileAtomically(path, newBytes);
+    WriteFileAtomically(path, oldBytes);
+  }
+}
+
+// Writers ended at random moments (TerminateProcess): the target always holds the old or the new
+// bytes, and whatever a writer left behind is gone after the next write.
+TEST(AtomicFileWriteTest, AKilledWriterLeavesTheOldOrNewFileAndNothingThatOutlivesTheNextWrite) {
+  TemporaryFolder folder;
+  const std::string path = folder.Path("data.dat");
+  const std::string oldBytes(60000, 'o');
+  const std::string newBytes(90000, 'n');
+  ASSERT_FALSE(WriteFileAtomically(path, oldBytes));
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<int> delayMilliseconds(0, 300);
+
+  for (int trial = 0; trial < 12; ++trial) {
+    SCOPED_TRACE(trial);
+    ChildTestProcess writer("AtomicFileWriteChild.DISABLED_WritesUntilKilled",
+                            "TARVOLA_WRITER_PATH", path);
+    ASSERT_TRUE(writer.Started());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200 + delayMilliseconds(random)));
+    writer.Kill();
+
+    const std::string content = ReadBytes(path);
+    EXPECT_TRUE(content == oldBytes || content == newBytes) << content.size() << " bytes";
+    ASSERT_FALSE(WriteFileAtomically(path, oldBytes));
+    ASSERT_EQ(folder.Entries(), std::vector<std::string>{"data.dat"});
+  }
+}
+#endif
+
 TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
   TemporaryFolder folder;
   const std::string path = folder.Path("read-only.ini");
@@ -205,6 +298,7 @@ TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"read-only.ini"});
 }
 
+#ifndef _WIN32
 TEST(AtomicFileWriteTest, RefusesAFileThisUserMayNotWrite) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file whose mode has a write bit";
   TemporaryFolder folder;
@@ -217,6 +311,8 @@ TEST(AtomicFileWriteTest, RefusesAFileThisUserMayNotWrite) {
   EXPECT_EQ(ErrorOf(result), std::errc::permission_denied);
   EXPECT_EQ(ReadBytes(path), kOldBytes);
 }
+
+#endif
 
 TEST(AtomicFileWriteTest, RefusesFoldersAndMissingFolders) {
   TemporaryFolder folder;

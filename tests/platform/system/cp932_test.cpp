@@ -2,6 +2,9 @@
 #include "platform/system/cp932.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -85,14 +88,50 @@ TEST(Cp932Test, ReplacesInvalidBytesWithReplacementCharacters) {
       {"\x85\x40"
        "A",
        "\uFFFD"
-       "A"},  // unassigned double-byte code: one character
-      {"\x80\xA0\xFD\xFE\xFF", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"\x89\x7E\xFF\x89\x7E", "円\uFFFD円"},
+       "A"},                         // unassigned double-byte code: one character
+      {"\x81\xFD", "\uFFFD\uF8F1"},  // a lead byte before one of the five single bytes below
   };
   for (const Cp932Case& entry : cases) {
     EXPECT_EQ(Cp932ToUtf8(entry.utf8), entry.cp932);
   }
 }
+
+// The five single bytes that Windows' table maps and the C library's lacks come back unchanged,
+// as they would on Windows, whichever way they travel.
+TEST(Cp932Test, TheFiveSingleBytesOfTheWindowsTableRoundTrip) {
+  const Cp932Case cases[] = {
+      {"\u0080", "\x80"}, {"\uF8F0", "\xA0"}, {"\uF8F1", "\xFD"},
+      {"\uF8F2", "\xFE"}, {"\uF8F3", "\xFF"}, {"円\uF8F3円", "\x89\x7E\xFF\x89\x7E"},
+  };
+  for (const Cp932Case& entry : cases) {
+    EXPECT_EQ(Cp932ToUtf8(entry.cp932), entry.utf8) << testing::PrintToString(entry.cp932);
+    EXPECT_EQ(Utf8ToCp932(entry.utf8), entry.cp932) << entry.utf8;
+  }
+  const std::string handEdited = "[DATA]\r\nname=\x80\xA0\x95\xD0\xFD\xFE\xFF\r\n";
+  EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(handEdited)), handEdited);
+}
+
+#ifdef _WIN32
+// Where code page 932 itself fits one of the six look-alike characters (WideCharToMultiByte
+// without WC_NO_BEST_FIT_CHARS), it fits it to the bytes this converter writes. (Wine 8's table
+// fits U+00A2, U+00A3 and U+00AC and writes "?" for U+301C, U+2016 and U+2212.)
+TEST(Cp932Test, TheLookAlikesAreTheCodePagesOwnFits) {
+  for (const wchar_t character : {0x301C, 0x2016, 0x2212, 0x00A2, 0x00A3, 0x00AC}) {
+    char bytes[4] = {};
+    const int length =
+        WideCharToMultiByte(932, 0, &character, 1, bytes, sizeof bytes, nullptr, nullptr);
+    const std::wstring wide(1, character);
+    std::string utf8;
+    utf8.resize(8);
+    utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(
+        CP_UTF8, 0, wide.data(), 1, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
+    const std::string fit(bytes, static_cast<std::size_t>(length));
+    if (fit != "?") {
+      EXPECT_EQ(Utf8ToCp932(utf8), fit) << "U+" << std::hex << int{character};
+    }
+  }
+}
+#endif
 
 std::string EncodeUtf8(char32_t codePoint) {
   std::string text;

@@ -15,13 +15,16 @@ namespace {
 TEST(FoldersTest, OnlyAFolderWithWriteAccessMayBeWritten) {
   TemporaryFolder folder;
   std::filesystem::create_directories(folder.Path("open"));
-  std::filesystem::create_directories(folder.Path("closed"));
-  ASSERT_EQ(chmod(folder.Path("closed").c_str(), 0555), 0);
   WriteBytes(folder.Path("file"), "x");
 
   EXPECT_TRUE(FolderMayBeWritten(folder.Path("open")));
   EXPECT_TRUE(FolderMayBeWritten(folder.Path("open/")));
+#ifndef _WIN32
+  // Windows folders have no write bit; as root under Wine none may be denied either.
+  std::filesystem::create_directories(folder.Path("closed"));
+  ASSERT_EQ(chmod(folder.Path("closed").c_str(), 0555), 0);
   EXPECT_FALSE(FolderMayBeWritten(folder.Path("closed"))) << "no write bit, also for root";
+#endif
   EXPECT_FALSE(FolderMayBeWritten(folder.Path("missing")));
   EXPECT_FALSE(FolderMayBeWritten(folder.Path("file")));
 }
@@ -33,7 +36,9 @@ TEST(FoldersTest, CreatesTheMissingFoldersForTheUserAlone) {
     struct stat status {};
     ASSERT_EQ(stat(folder.Path(made).c_str(), &status), 0) << made;
     EXPECT_TRUE(S_ISDIR(status.st_mode)) << made;
+#ifndef _WIN32
     EXPECT_EQ(status.st_mode & 0777, 0700u) << made;
+#endif
   }
   EXPECT_FALSE(CreateFolders(folder.Path("a/b"))) << "an existing folder";
   EXPECT_FALSE(CreateFolders(""));

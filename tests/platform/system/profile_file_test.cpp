@@ -16,22 +16,27 @@ namespace {
 TEST(ProfileFileTest, ReadsAnythingWithoutComplaint) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("folder"));
-  ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);  // no writer: must not block
   std::string binary;
   for (int i = 0; i < 100000; ++i) binary += static_cast<char>((i * 7919) % 256);
   WriteBytes(folder.Path("binary"), binary);
 
-  for (const char* name : {"missing", "folder", "pipe"}) {
+  for (const char* name : {"missing", "folder"}) {
     EXPECT_EQ(ReadProfileFile(folder.Path(name)).Bytes(), "") << name;
   }
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);  // no writer: must not block
+  EXPECT_EQ(ReadProfileFile(folder.Path("pipe")).Bytes(), "");
   EXPECT_EQ(ReadProfileFile("/dev/zero").Bytes(), "");
+#endif
   EXPECT_EQ(ReadString(ReadProfileFile(folder.Path("binary")), "DATA", "k", "none"), "none");
 }
 
 TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder.Path("folder"));
+#ifndef _WIN32
   ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+#endif
   WriteBytes(folder.Path("file.ini"), "[A]\nk=1\n");
 
   const ProfileLoadResult missing = LoadProfileForUpdate(folder.Path("missing.ini"));
@@ -42,7 +47,11 @@ TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
   EXPECT_TRUE(file.ok());
   EXPECT_EQ(file.document.Bytes(), "[A]\r\nk=1\r\n");
 
+#ifdef _WIN32
+  for (const char* name : {"folder"}) {  // Windows has no named pipes among its files
+#else
   for (const char* name : {"folder", "pipe"}) {
+#endif
     const ProfileLoadResult result = LoadProfileForUpdate(folder.Path(name));
     EXPECT_FALSE(result.ok()) << name;
     EXPECT_EQ(result.document.Bytes(), "") << name;

@@ -1,6 +1,5 @@
 // The executable's path and the system clock.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -14,7 +13,11 @@ namespace {
 TEST(ExecutablePathTest, NamesThisTestProgram) {
   const std::filesystem::path path = ExecutablePath();
   EXPECT_TRUE(path.is_absolute()) << path;
+#ifdef _WIN32
+  EXPECT_EQ(path.filename(), "platform_system_tests.exe");
+#else
   EXPECT_EQ(path.filename(), "platform_system_tests");
+#endif
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
