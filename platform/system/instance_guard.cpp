@@ -91,7 +91,9 @@ InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Pl
   if (!places.empty()) folder_ = places.front().folder;
 }
 
-InstanceGuard::~InstanceGuard() { Release(); }
+InstanceGuard::~InstanceGuard() {
+  Release();
+}
 
 std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string&) {
   return {{"Local"}};

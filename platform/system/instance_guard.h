@@ -70,7 +70,9 @@ class InstanceGuard {
 #ifdef _WIN32
   // The event to wait for (a HANDLE; QWinEventNotifier watches it), null when the guard does not
   // listen.
-  void* ActivationEvent() const { return activationEvent_; }
+  void* ActivationEvent() const {
+    return activationEvent_;
+  }
 #endif
 
   // Accepts the connections waiting on the listening socket and reads what their requests have
@@ -82,9 +84,13 @@ class InstanceGuard {
   // True while requests have begun but are not complete: call TakeActivationRequests again
   // soon, as their bytes arrive without the listening socket becoming readable.
 #ifdef _WIN32
-  bool AwaitsRequests() const { return false; }
+  bool AwaitsRequests() const {
+    return false;
+  }
 #else
-  bool AwaitsRequests() const { return !waiting_.empty(); }
+  bool AwaitsRequests() const {
+    return !waiting_.empty();
+  }
 #endif
 
   // Asks the running instance to come to the front. False when none answered.
@@ -94,8 +100,12 @@ class InstanceGuard {
   void Release();
 
   // The lock file and the socket by the folder's name, for messages and tests.
-  std::string LockFilePath() const { return folder_ + kSeparator + lockName_; }
-  std::string SocketPath() const { return folder_ + kSeparator + socketName_; }
+  std::string LockFilePath() const {
+    return folder_ + kSeparator + lockName_;
+  }
+  std::string SocketPath() const {
+    return folder_ + kSeparator + socketName_;
+  }
 
  private:
 #ifdef _WIN32
