@@ -28,6 +28,20 @@ struct ChoiceCase {
   const char* written;
 };
 
+// Each case's choice, with a probe that answers from the case's sets.
+template <std::size_t N>
+void ExpectChoices(const ChoiceCase (&cases)[N]) {
+  for (const ChoiceCase& c : cases) {
+    const SettingsPlaceProbe probe{
+        [&](const std::string& path) { return c.existing.contains(path); },
+        [&](const std::string& folder) { return c.writable.contains(folder); },
+        [&](const std::string& path) { return c.replaceable.contains(path); }};
+    const SettingsFilePaths chosen = ChooseSettingsFilePaths(c.executable, c.configHome, probe);
+    EXPECT_EQ(chosen.read, c.read) << c.name;
+    EXPECT_EQ(chosen.write, c.written) << c.name;
+  }
+}
+
 #ifdef _WIN32
 // The counterpart of the XDG fallback: %APPDATA%\Tarvola\ when the program's folder may not be
 // written.
@@ -66,15 +80,7 @@ TEST(SettingsLocationTest, FallsBackToTheApplicationDataFolderOnWindows) {
        "D:\\Roaming\\Tarvola\\fares.ini",
        "D:\\Roaming\\Tarvola\\fares.ini"},
   };
-  for (const ChoiceCase& c : cases) {
-    const SettingsPlaceProbe probe{
-        [&](const std::string& path) { return c.existing.contains(path); },
-        [&](const std::string& folder) { return c.writable.contains(folder); },
-        [&](const std::string& path) { return c.replaceable.contains(path); }};
-    const SettingsFilePaths chosen = ChooseSettingsFilePaths(c.executable, c.configHome, probe);
-    EXPECT_EQ(chosen.read, c.read) << c.name;
-    EXPECT_EQ(chosen.write, c.written) << c.name;
-  }
+  ExpectChoices(cases);
 }
 
 // The probe reads UTF-8 paths as such, not in the Windows code page.
@@ -169,15 +175,7 @@ TEST(SettingsLocationTest, ChoosesBesideTheExecutableWhereThatWorks) {
        "/usr/bin/tarvola.ini",
        "/usr/bin/tarvola.ini"},
   };
-  for (const ChoiceCase& c : cases) {
-    const SettingsPlaceProbe probe{
-        [&](const std::string& path) { return c.existing.contains(path); },
-        [&](const std::string& folder) { return c.writable.contains(folder); },
-        [&](const std::string& path) { return c.replaceable.contains(path); }};
-    const SettingsFilePaths chosen = ChooseSettingsFilePaths(c.executable, c.configHome, probe);
-    EXPECT_EQ(chosen.read, c.read) << c.name;
-    EXPECT_EQ(chosen.write, c.written) << c.name;
-  }
+  ExpectChoices(cases);
 }
 
 // A program unpacked in one folder and the user's configuration folder, on real files. The
