@@ -19,10 +19,14 @@ std::string ReadCount(std::string_view name, std::string_view text, int max, std
   return {};
 }
 
-std::optional<std::int32_t> ReadTripKind(std::string_view text) {
-  if (text == "one-way" || text == "片道" || text == "0") return 0;
-  if (text == "round-trip" || text == "往復" || text == "1") return 1;
-  if (text == "none") return -1;
+std::optional<TripKind> ReadTripKind(std::string_view text) {
+  for (const TripKind kind : {TripKind::OneWay, TripKind::RoundTrip}) {
+    const bool english = text == (kind == TripKind::OneWay ? "one-way" : "round-trip");
+    if (english || text == TripKindWord(kind) || text == std::to_string(TripKindIndex(kind))) {
+      return kind;
+    }
+  }
+  if (text == "none") return TripKind::None;
   return std::nullopt;
 }
 
@@ -52,7 +56,7 @@ std::string SetRouteInput(std::string_view name, std::string_view value, Compari
     if (!kind)
       return "trip-kind must be one-way, round-trip, 片道, 往復, 0, 1 or none, not " +
              Quoted(value);
-    in.tripKindIndex = *kind;
+    in.tripKind = *kind;
   } else if (name == "mode") {
     if (value != "fares" && value != "amount") {
       return "mode must be fares or amount, not " + Quoted(value);

@@ -63,7 +63,8 @@ ComparisonForm::ComparisonForm() {
   spins_[Index(SpinId::UpDown3)] = {10, 1, 100, false, EditId::LabeledEdit3};
   spins_[Index(SpinId::UpDown4)] = {11, 1, 100, false, EditId::LabeledEdit4};
 
-  tripKind_ = {1, kTripKindItems[1], false, InputColor::ButtonFace};
+  tripKind_ = {TripKind::RoundTrip, std::string(TripKindWord(TripKind::RoundTrip)), false,
+               InputColor::ButtonFace};
   radio1_ = {true, false};
   radio2_ = {false, false};
   for (int i = 0; i < kLabelCount; ++i) labels_[i] = {kInitialLabelCaptions[i], false};
@@ -100,20 +101,21 @@ void ComparisonForm::SetSpinPosition(SpinId spin, int position) {
 }
 
 void ComparisonForm::PickTripKind(int index) {
-  if (index < 0 || index > 1 || index == tripKind_.itemIndex) return;
-  tripKind_.itemIndex = index;
-  tripKind_.text = kTripKindItems[index];
+  const tarvola::TripKind kind = TripKindFromIndex(index);
+  if (kind == TripKind::None || kind == tripKind_.kind) return;
+  tripKind_.kind = kind;
+  tripKind_.text = TripKindWord(kind);
   ComboBox1Change();
 }
 
 void ComparisonForm::EditTripKindText(std::string_view text, bool characterTyped) {
-  tripKind_.itemIndex = -1;
+  tripKind_.kind = TripKind::None;
   tripKind_.text = text;
   if (characterTyped && !text.empty()) {
-    for (int i = 0; i < 2; ++i) {
-      if (std::string_view(kTripKindItems[i]).starts_with(text)) {
-        tripKind_.itemIndex = i;
-        tripKind_.text = kTripKindItems[i];
+    for (const tarvola::TripKind kind : kTripKindItems) {
+      if (TripKindWord(kind).starts_with(text)) {
+        tripKind_.kind = kind;
+        tripKind_.text = TripKindWord(kind);
         break;
       }
     }
@@ -121,14 +123,9 @@ void ComparisonForm::EditTripKindText(std::string_view text, bool characterTyped
   ComboBox1Change();
 }
 
-void ComparisonForm::SetTripKindIndex(int index) {
-  if (index == 0 || index == 1) {
-    tripKind_.itemIndex = index;
-    tripKind_.text = kTripKindItems[index];
-  } else {
-    tripKind_.itemIndex = -1;
-    tripKind_.text.clear();
-  }
+void ComparisonForm::SetTripKind(tarvola::TripKind kind) {
+  tripKind_.kind = kind;
+  tripKind_.text = TripKindWord(kind);
 }
 
 void ComparisonForm::CheckRadioButton1() {
@@ -212,7 +209,7 @@ void ComparisonForm::LabeledEdit1Change() {
 void ComparisonForm::ComboBox1Change() {
   // Keep the number of one-way rides of the last calculation.
   const std::int32_t rides = calculation_.rideCount;
-  SetSpinPosition(SpinId::UpDown2, tripKind_.itemIndex == 0 ? rides : rides / 2);
+  SetSpinPosition(SpinId::UpDown2, tripKind_.kind == TripKind::OneWay ? rides : rides / 2);
   effects_.push_back(FormEffect::FocusLabeledEdit2);
   Recalculate();
 }
@@ -314,7 +311,7 @@ bool ComparisonForm::CommandEnabled(ResultCommand command) const {
 ComparisonInputs ComparisonForm::CurrentInputs() const {
   ComparisonInputs inputs;
   inputs.fareText = Edit(EditId::LabeledEdit1).text;
-  inputs.tripKindIndex = tripKind_.itemIndex;
+  inputs.tripKind = tripKind_.kind;
   inputs.tripCount = SpinPosition(SpinId::UpDown2);
   inputs.faresMode = radio1_.checked;
   inputs.faresPerBook = SpinPosition(SpinId::UpDown3);

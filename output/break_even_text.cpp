@@ -24,16 +24,16 @@ std::string_view NameOf(PaymentWay way) {
 }
 
 // "往復 24回"
-std::string TripsText(std::int32_t tripKindIndex, int trips) {
-  std::string text(TripUnitWord(tripKindIndex));
+std::string TripsText(TripKind tripKind, int trips) {
+  std::string text(TripKindWord(tripKind));
   text += ' ';
   AppendInteger(text, trips);
   text += "回";
   return text;
 }
 
-std::string RangeSentence(std::int32_t tripKindIndex, const CheapestRange& range) {
-  std::string sentence = TripsText(tripKindIndex, range.from);
+std::string RangeSentence(TripKind tripKind, const CheapestRange& range) {
+  std::string sentence = TripsText(tripKind, range.from);
   if (range.to != range.from) {
     sentence += "から ";
     AppendInteger(sentence, range.to);
@@ -54,13 +54,13 @@ std::string RangeSentence(std::int32_t tripKindIndex, const CheapestRange& range
   return sentence;
 }
 
-std::string BeatsSentence(std::int32_t tripKindIndex, PaymentWay cheaper, PaymentWay dearer,
+std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dearer,
                           std::optional<int> from) {
   std::string sentence;
   if (from) {
     sentence += NameOf(cheaper);
     sentence += "は ";
-    sentence += TripsText(tripKindIndex, *from);
+    sentence += TripsText(tripKind, *from);
     sentence += "以上で";
     sentence += NameOf(dearer);
     sentence += "よりお得です。";
@@ -69,19 +69,13 @@ std::string BeatsSentence(std::int32_t tripKindIndex, PaymentWay cheaper, Paymen
     sentence += "が";
     sentence += NameOf(dearer);
     sentence += "よりお得であり続ける回数は、";
-    sentence += TripsText(tripKindIndex, kMaxTripCount);
+    sentence += TripsText(tripKind, kMaxTripCount);
     sentence += "までにありません。";
   }
   return sentence;
 }
 
 }  // namespace
-
-std::string_view TripUnitWord(std::int32_t tripKindIndex) {
-  if (tripKindIndex == 0) return "片道";
-  if (tripKindIndex == 1) return "往復";
-  return "";
-}
 
 std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
   if (!b.HasTripKind()) return {"片道か往復かが選ばれていないので、回数ごとの比較はできません。"};
@@ -90,16 +84,14 @@ std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
     sentences.emplace_back("定期券の金額が入っていないので、毎回の切符と回数券だけを比べます。");
   }
   for (const CheapestRange& range : b.cheapest) {
-    sentences.push_back(RangeSentence(b.tripKindIndex, range));
+    sentences.push_back(RangeSentence(b.tripKind, range));
   }
   if (b.hasPass) {
-    sentences.push_back(
-        BeatsSentence(b.tripKindIndex, kPassWay, kCouponsWay, b.passBeatsCouponsFrom));
-    sentences.push_back(
-        BeatsSentence(b.tripKindIndex, kPassWay, kTicketsWay, b.passBeatsTicketsFrom));
+    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kCouponsWay, b.passBeatsCouponsFrom));
+    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kTicketsWay, b.passBeatsTicketsFrom));
   }
   sentences.push_back(
-      BeatsSentence(b.tripKindIndex, kCouponsWay, kTicketsWay, b.couponsBeatTicketsFrom));
+      BeatsSentence(b.tripKind, kCouponsWay, kTicketsWay, b.couponsBeatTicketsFrom));
   return sentences;
 }
 

@@ -15,7 +15,4 @@ namespace tarvola {
 // ordinary tickets for good ("定期券は 往復 24回以上で回数券よりお得です。").
 std::vector<std::string> BreakEvenSentences(const BreakEven& breakEven);
 
-// The trip kind's word for the trip counts: "片道" or "往復" ("" without a trip kind).
-std::string_view TripUnitWord(std::int32_t tripKindIndex);
-
 }  // namespace tarvola

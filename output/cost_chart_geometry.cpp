@@ -407,7 +407,7 @@ void LayOutMarker(CostChartGeometry& chart, const BreakEven& b, const TripScale&
   if (b.inputTripCount < 1 || b.inputTripCount > chart.maxTrips) return;
   const double x = trips.X(b.inputTripCount);
   std::string text = "入力: ";
-  if (b.HasTripKind()) text += std::string(TripUnitWord(b.tripKindIndex)) + " ";
+  if (b.HasTripKind()) text += std::string(TripKindWord(b.tripKind)) + " ";
   text += std::to_string(b.inputTripCount) + "回";
   std::optional<ChartText> label = PlaceBeside(room, {x, std::nullopt, text, ChartInk::Marker});
   room.AddMarker({x, kPlot.top, kPlot.bottom});
@@ -487,7 +487,7 @@ CostChartGeometry LayOutCostChart(const BreakEven& b, int maxTrips) {
   const TripScale trips(chart.maxTrips);
 
   LayOutTitleAndLegend(chart, b.hasPass);
-  LayOutAxes(chart, yen, trips, TripUnitWord(b.tripKindIndex));
+  LayOutAxes(chart, yen, trips, TripKindWord(b.tripKind));
   LayOutSeries(chart, b, yen, trips);
   const std::vector<BreakEvenPoint> points = BreakEvenPoints(chart, b, yen, trips);
   LabelRoom room;

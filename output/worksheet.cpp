@@ -71,7 +71,7 @@ Worksheet BuildWorksheet(const ComparisonForm& form, std::string_view timestamp)
 
   cell('A', 1) = timestamp;
   cell('C', 2) = "(";
-  cell('D', 2) = IntegerToText(form.TripKind().itemIndex + 1);
+  cell('D', 2) = IntegerToText(TripKindIndex(form.TripKind().kind) + 1);
   cell('E', 2) = "←片道は1,往復は2)";
 
   cell('A', 3) = form_texts::GroupBox1;

@@ -121,9 +121,9 @@ TEST_F(WorksheetTest, AmountModeTakesTheBookAmountAndPricesBooksByIt) {
 }
 
 TEST_F(WorksheetTest, TripKindNumberFollowsTheSelection) {
-  form.SetTripKindIndex(-1);
+  form.SetTripKind(TripKind::None);
   EXPECT_EQ(Build()[1][3], "0");
-  form.SetTripKindIndex(0);
+  form.SetTripKind(TripKind::OneWay);
   EXPECT_EQ(Build()[1][3], "1");
 }
 
