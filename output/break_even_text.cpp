@@ -3,25 +3,10 @@
 
 #include "core/number_format.h"
 
-#include <array>
 #include <optional>
 
 namespace tarvola {
 namespace {
-
-struct WayName {
-  PaymentWay way;
-  std::string_view name;
-};
-constexpr std::array<WayName, 3> kWayNames = {
-    {{kTicketsWay, "毎回の切符"}, {kCouponsWay, "回数券"}, {kPassWay, "定期券"}}};
-
-std::string_view NameOf(PaymentWay way) {
-  for (const WayName& entry : kWayNames) {
-    if (entry.way == way) return entry.name;
-  }
-  return {};
-}
 
 // "往復 24回"
 std::string TripsText(TripKind tripKind, int trips) {
@@ -42,8 +27,8 @@ std::string RangeSentence(TripKind tripKind, const CheapestRange& range) {
     sentence += "は、";
   }
   std::vector<std::string_view> names;
-  for (const WayName& entry : kWayNames) {
-    if ((range.ways & entry.way) != 0) names.push_back(entry.name);
+  for (const PaymentWay way : {kTicketsWay, kCouponsWay, kPassWay}) {
+    if ((range.ways & way) != 0) names.push_back(PaymentWayName(way));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) sentence += names.size() == 2 ? "と" : "、";
@@ -58,16 +43,16 @@ std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dear
                           std::optional<int> from) {
   std::string sentence;
   if (from) {
-    sentence += NameOf(cheaper);
+    sentence += PaymentWayName(cheaper);
     sentence += "は ";
     sentence += TripsText(tripKind, *from);
     sentence += "以上で";
-    sentence += NameOf(dearer);
+    sentence += PaymentWayName(dearer);
     sentence += "よりお得です。";
   } else {
-    sentence += NameOf(cheaper);
+    sentence += PaymentWayName(cheaper);
     sentence += "が";
-    sentence += NameOf(dearer);
+    sentence += PaymentWayName(dearer);
     sentence += "よりお得であり続ける回数は、";
     sentence += TripsText(tripKind, kMaxTripCount);
     sentence += "までにありません。";
@@ -76,6 +61,18 @@ std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dear
 }
 
 }  // namespace
+
+std::string_view PaymentWayName(PaymentWay way) {
+  switch (way) {
+    case kTicketsWay:
+      return "毎回の切符";
+    case kCouponsWay:
+      return "回数券";
+    case kPassWay:
+      return "定期券";
+  }
+  return {};
+}
 
 std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
   if (!b.HasTripKind()) return {"片道か往復かが選ばれていないので、回数ごとの比較はできません。"};

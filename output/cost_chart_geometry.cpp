@@ -181,8 +181,9 @@ void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
     std::string_view name;
     std::string_view colour;
   };
-  std::vector<Entry> entries = {{"毎回の切符", kTicketsColour}, {"回数券", kCouponsColour}};
-  if (hasPass) entries.push_back({"定期券", kPassColour});
+  std::vector<Entry> entries = {{PaymentWayName(kTicketsWay), kTicketsColour},
+                                {PaymentWayName(kCouponsWay), kCouponsColour}};
+  if (hasPass) entries.push_back({PaymentWayName(kPassWay), kPassColour});
   double x = kPlot.left;
   for (const Entry& entry : entries) {
     chart.legend.push_back(
@@ -426,21 +427,25 @@ std::vector<BreakEvenPoint> BreakEvenPoints(const CostChartGeometry& chart, cons
                                             const YenScale& yen, const TripScale& trips) {
   struct Point {
     std::optional<int> trips;
-    bool onPassLine;
-    std::string_view text;
+    PaymentWay cheaper;
+    PaymentWay dearer;
   };
   const Point points[] = {
-      {b.passBeatsCouponsFrom, true, "定期券 < 回数券"},
-      {b.passBeatsTicketsFrom, true, "定期券 < 毎回の切符"},
-      {b.couponsBeatTicketsFrom, false, "回数券 < 毎回の切符"},
+      {b.passBeatsCouponsFrom, kPassWay, kCouponsWay},
+      {b.passBeatsTicketsFrom, kPassWay, kTicketsWay},
+      {b.couponsBeatTicketsFrom, kCouponsWay, kTicketsWay},
   };
   std::vector<BreakEvenPoint> inside;
   for (const Point& point : points) {
     if (!point.trips || *point.trips > chart.maxTrips) continue;
     const TripCosts& costs = b.costs[static_cast<std::size_t>(*point.trips - 1)];
-    inside.push_back(
-        {{trips.X(*point.trips), yen.Y(point.onPassLine ? b.passPrice : costs.coupons)},
-         std::string(point.text) + "（" + std::to_string(*point.trips) + "回から）"});
+    // The crossing lies on the cheaper way's line: the pass's, or the coupons'.
+    const double y = point.cheaper == kPassWay ? b.passPrice : costs.coupons;
+    std::string text(PaymentWayName(point.cheaper));
+    text += " < ";
+    text += PaymentWayName(point.dearer);
+    text += "（" + std::to_string(*point.trips) + "回から）";
+    inside.push_back({{trips.X(*point.trips), yen.Y(y)}, std::move(text)});
   }
   return inside;
 }

@@ -45,7 +45,4 @@ std::array<BatchCell, kBatchColumnCount> BatchCells(const BatchRoute& route);
 std::string BatchCsvHeader();
 void AppendBatchCsvLine(std::string& out, const BatchRoute& route);
 
-// Numbers as the CSV and the JSON write them: the shortest text that reads back exactly.
-std::string BatchNumberText(double number);
-
 }  // namespace tarvola
