@@ -12,6 +12,13 @@
 namespace tarvola {
 namespace {
 
+// An input takes input on a white ground and is greyed to the button face while disabled.
+template <typename Input>
+void EnableInput(Input& input, bool enabled) {
+  input.enabled = enabled;
+  input.color = enabled ? InputColor::White : InputColor::ButtonFace;
+}
+
 constexpr const char* kInitialLabelCaptions[kLabelCount] = {
     "円。",
     "枚分は、回数券冊(枚)で円、残りが枚で円、合計円。",
@@ -161,45 +168,40 @@ void ComparisonForm::LabeledEdit1Change() {
   const auto setLabels = [this](std::initializer_list<LabelId> ids, bool enabled) {
     for (LabelId id : ids) labels_[Index(id)].enabled = enabled;
   };
-  const auto enableInput = [](auto& input, bool enabled) {
-    input.enabled = enabled;
-    input.color = enabled ? InputColor::White : InputColor::ButtonFace;
-  };
-
   if (TextToInteger(Edit(EditId::LabeledEdit1).text) != 0) {
-    enableInput(tripKind_, true);
-    enableInput(edit2, true);
+    EnableInput(tripKind_, true);
+    EnableInput(edit2, true);
     spin2.enabled = true;
     setLabels({LabelId::Label1}, true);
     radio1_.enabled = true;
     radio2_.enabled = true;
     const bool faresMode = radio1_.checked;
-    enableInput(edit3, faresMode);
+    EnableInput(edit3, faresMode);
     spin3.enabled = faresMode;
-    enableInput(edit6, !faresMode);
-    enableInput(edit4, true);
+    EnableInput(edit6, !faresMode);
+    EnableInput(edit4, true);
     spin4.enabled = true;
     setLabels({LabelId::Label2, LabelId::Label4}, true);
-    enableInput(edit5, true);
+    EnableInput(edit5, true);
     setLabels({LabelId::Label3, LabelId::Label5}, true);
     commands_[Index(ResultCommand::Clear1)] = true;
   } else {
-    enableInput(tripKind_, false);
-    enableInput(edit2, false);
+    EnableInput(tripKind_, false);
+    EnableInput(edit2, false);
     spin2.enabled = false;
     setLabels({LabelId::Label1}, false);
     CheckRadioButton1();
     radio1_.enabled = false;
-    enableInput(edit3, false);
+    EnableInput(edit3, false);
     spin3.enabled = false;
-    enableInput(edit4, false);
+    EnableInput(edit4, false);
     spin4.enabled = false;
     radio2_.enabled = false;
     SetEditText(EditId::LabeledEdit6, "");
-    enableInput(edit6, false);
+    EnableInput(edit6, false);
     setLabels({LabelId::Label2, LabelId::Label4}, false);
     SetEditText(EditId::LabeledEdit5, "");
-    enableInput(edit5, false);
+    EnableInput(edit5, false);
     setLabels({LabelId::Label3, LabelId::Label5}, false);
     commands_[Index(ResultCommand::Clear1)] = false;
   }
@@ -220,24 +222,17 @@ void ComparisonForm::LabeledEdit2Change() {
 }
 
 void ComparisonForm::RadioButton1Click() {
-  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
-  edit3.enabled = true;
-  edit3.color = InputColor::White;
+  EnableInput(MutableEdit(EditId::LabeledEdit3), true);
   MutableSpin(SpinId::UpDown3).enabled = true;
-  EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
-  edit6.enabled = false;
-  edit6.color = InputColor::ButtonFace;
+  EnableInput(MutableEdit(EditId::LabeledEdit6), false);
   Recalculate();
 }
 
 void ComparisonForm::RadioButton2Click() {
-  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
-  edit3.enabled = false;
-  edit3.color = InputColor::ButtonFace;
+  EnableInput(MutableEdit(EditId::LabeledEdit3), false);
   MutableSpin(SpinId::UpDown3).enabled = false;
   EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
-  edit6.enabled = true;
-  edit6.color = InputColor::White;
+  EnableInput(edit6, true);
   if (TextToInteger(edit6.text) == 0) {
     // The book price the fares mode implied, exact even where it exceeds 32 bits.
     const std::int64_t proposal =

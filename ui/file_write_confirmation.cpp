@@ -2,7 +2,6 @@
 #include "ui/file_write_confirmation.h"
 
 #include "platform/qt/qt_text.h"
-#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
 #include <QDir>
