@@ -1,6 +1,7 @@
 // Reading the named inputs, refusing figures the window's controls never hold.
 #include "files/route_inputs.h"
 
+#include "core/quoted_text.h"
 #include "core/text_reading.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ std::optional<TripKind> ReadTripKind(std::string_view text) {
 }
 
 }  // namespace
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
 
 bool IsRouteInputName(std::string_view name) {
   return std::find(kRouteInputNames.begin(), kRouteInputNames.end(), name) !=
