@@ -1,4 +1,4 @@
-// Strict readers of whole numbers and real numbers typed, pasted or loaded into the input boxes.
+// Strict readers of whole numbers and real numbers, as typed, pasted, loaded or given as arguments.
 #include "text_reading.h"
 
 #include <charconv>

@@ -1,4 +1,5 @@
-// Text-to-number readers for the input boxes: strict grammars, 0 for anything else.
+// Text-to-number readers for the input boxes, the files and the companion: strict grammars, 0 for
+// anything else.
 #pragma once
 
 #include <cstdint>

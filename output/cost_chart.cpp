@@ -69,6 +69,7 @@ class SvgWriter {
             RealToTenthsText(line.to.y) + "\" " + std::string(style) + "/>\n";
   }
   void Text(const ChartText& text, std::string_view extra = {}) {
+    // Appended piece by piece: GCC 12 reports a false -Wrestrict on "..." + std::string + "...".
     out_.append("<text x=\"").append(RealToTenthsText(text.at.x)).append("\" y=\"");
     out_.append(RealToTenthsText(text.at.y))
         .append("\" text-anchor=\"")

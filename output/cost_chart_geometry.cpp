@@ -444,7 +444,9 @@ std::vector<BreakEvenPoint> BreakEvenPoints(const CostChartGeometry& chart, cons
     std::string text(PaymentWayName(point.cheaper));
     text += " < ";
     text += PaymentWayName(point.dearer);
-    text += "（" + std::to_string(*point.trips) + "回から）";
+    text += "（";
+    AppendInteger(text, *point.trips);
+    text += "回から）";
     inside.push_back({{trips.X(*point.trips), yen.Y(y)}, std::move(text)});
   }
   return inside;

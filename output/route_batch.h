@@ -1,5 +1,6 @@
 // The route batch table: for each route of a list the totals, the two savings, the verdict and
-// the three break-even figures, as named cells that go out as CSV (here) or as JSON.
+// the three break-even figures, as named cells that go out as CSV (here) or as JSON (the
+// companion's cli_json).
 #pragma once
 
 #include "core/break_even.h"
