@@ -27,7 +27,7 @@ std::string WaysJson(unsigned ways) {
 std::string ComparisonJson(const ComparisonInputs& in, const ComparisonResult& r) {
   JsonObjectWriter inputs;
   inputs.Add("fareText", in.fareText);
-  inputs.Add("tripKindIndex", std::int64_t{in.tripKindIndex});
+  inputs.Add("tripKindIndex", std::int64_t{TripKindIndex(in.tripKind)});
   inputs.Add("tripCount", std::int64_t{in.tripCount});
   inputs.Add("faresMode", in.faresMode);
   inputs.Add("faresPerBook", std::int64_t{in.faresPerBook});
@@ -87,7 +87,7 @@ std::string BreakEvenJson(const BreakEven& b) {
   }
 
   JsonObjectWriter json;
-  json.Add("tripKindIndex", std::int64_t{b.tripKindIndex});
+  json.Add("tripKindIndex", std::int64_t{TripKindIndex(b.tripKind)});
   json.AddRaw("trips", trips.Finish());
   json.AddRaw("cheapest", cheapest.Finish());
   AddOptionalNumber(json, "passBeatsCouponsFrom", b.passBeatsCouponsFrom);

@@ -1,6 +1,7 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
 #include "app/cli_options.h"
 
+#include "core/quoted_text.h"
 #include "core/text_reading.h"
 #include "files/comparison_data.h"
 #include "files/route_inputs.h"

@@ -1,9 +1,9 @@
 // Writes JSON objects with properly escaped strings and exactly round-tripping numbers.
 #include "app/json_writer.h"
 
+#include "core/number_format.h"
 #include "core/utf8_text.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace tarvola {
@@ -58,9 +58,7 @@ void JsonObjectWriter::Add(std::string_view key, std::int64_t number) {
 
 void JsonObjectWriter::Add(std::string_view key, double number) {
   Key(key);
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-  text_.append(buffer, end);
+  AppendReal(text_, number);
 }
 
 void JsonObjectWriter::Add(std::string_view key, bool flag) {

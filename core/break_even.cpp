@@ -40,12 +40,12 @@ std::optional<int> CheaperFrom(const std::vector<TripCosts>& all, Cheaper cheape
 }  // namespace
 
 bool CanCompareTrips(const ComparisonInputs& inputs) {
-  return !inputs.fareText.empty() && (inputs.tripKindIndex == 0 || inputs.tripKindIndex == 1);
+  return !inputs.fareText.empty() && inputs.tripKind != TripKind::None;
 }
 
 BreakEven CalcBreakEven(const ComparisonInputs& inputs) {
   BreakEven b;
-  b.tripKindIndex = inputs.tripKindIndex;
+  b.tripKind = inputs.tripKind;
   b.inputTripCount = inputs.tripCount;
   b.hasPass = !inputs.passPriceText.empty();
   b.passPrice = PassPriceOf(inputs);

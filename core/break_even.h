@@ -33,10 +33,10 @@ struct CheapestRange {
 };
 
 struct BreakEven {
-  std::int32_t tripKindIndex = 1;  // the unit of every trip count: 0 one-way, 1 round trip
-  int inputTripCount = 10;         // the trip count the inputs themselves hold
-  bool hasPass = false;            // a pass price is entered (any text, as for the verdict)
-  double passPrice = 0;            // the same for every trip count
+  TripKind tripKind = TripKind::RoundTrip;  // the unit of every trip count
+  int inputTripCount = 10;                  // the trip count the inputs themselves hold
+  bool hasPass = false;  // a pass price is entered (any text, as for the verdict)
+  double passPrice = 0;  // the same for every trip count
 
   std::vector<TripCosts> costs;  // trips 1 to kMaxTripCount, in order
 
@@ -50,7 +50,7 @@ struct BreakEven {
   std::optional<int> passBeatsTicketsFrom;
   std::optional<int> couponsBeatTicketsFrom;
 
-  bool HasTripKind() const { return tripKindIndex == 0 || tripKindIndex == 1; }
+  bool HasTripKind() const { return tripKind != TripKind::None; }
 };
 
 // Whether the inputs give trip counts to compare: a fare is entered and a trip kind chosen.

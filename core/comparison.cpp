@@ -9,7 +9,7 @@ namespace tarvola {
 ComparisonResult CalcCouponFigures(const ComparisonInputs& inputs) {
   ComparisonResult r;
   r.fareYen = TextToInteger(inputs.fareText);
-  r.rideCount = (inputs.tripKindIndex + 1) * inputs.tripCount;
+  r.rideCount = RidesPerTrip(inputs.tripKind) * inputs.tripCount;
   const std::int64_t fare = r.fareYen;
   r.ticketTotal = static_cast<double>(fare * r.rideCount);
 
@@ -63,7 +63,7 @@ void CalcCommuterPass(const ComparisonInputs& inputs, ComparisonResult& r) {
   r.passRides = r.fareYen != 0 ? r.passPrice / r.fareYen : 0;
 
   r.label3.reserve(96);
-  if (inputs.tripKindIndex == 0) {
+  if (inputs.tripKind == TripKind::OneWay) {
     AppendByPattern(r.label3, "片道 ##0.0回分、", r.passRides);
     AppendByPattern(r.label3, "往復 ##0.0回分の、", r.passRides / 2);
   } else {

@@ -1,6 +1,8 @@
 // The fare comparison: ordinary tickets, coupon books and a commuter pass for one route.
 #pragma once
 
+#include "core/trip_kind.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,8 +14,8 @@ inline constexpr int kMaxBookFigure = 100;  // fares per book and tickets per bo
 
 // The inputs as the controls hold them at the moment of a calculation.
 struct ComparisonInputs {
-  std::string fareText;              // one-way fare in yen, as typed
-  std::int32_t tripKindIndex = 1;    // 0 one-way, 1 round trip, -1 nothing selected
+  std::string fareText;  // one-way fare in yen, as typed
+  TripKind tripKind = TripKind::RoundTrip;
   std::int16_t tripCount = 10;       // number of trips, 1..180
   bool faresMode = true;             // book priced in fares (true) or as an amount (false)
   std::int16_t faresPerBook = 10;    // fares paid for one book, 1..100 (fares mode)

@@ -187,6 +187,27 @@ void AppendByPattern(std::string& text, std::string_view pattern, double value) 
   text.append(shape.suffix);
 }
 
+std::string RealToText(double value) {
+  std::string text;
+  AppendReal(text, value);
+  return text;
+}
+
+void AppendReal(std::string& out, double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.append(buffer, end);
+}
+
+std::string RealToTenthsText(double value) {
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1).ptr;
+  std::string text(buffer, end);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text == "-0" ? "0" : text;
+}
+
 std::string IntegerToText(std::int32_t value) {
   std::string text;
   AppendInteger(text, value);

@@ -17,6 +17,15 @@ std::string FormatByPattern(std::string_view pattern, double value);
 // The same text appended to `out`, for building sentences without temporaries.
 void AppendByPattern(std::string& out, std::string_view pattern, double value);
 
+// The shortest decimal text that reads back as exactly |value|: "12", "0.1", "1e+21". The CSV and
+// JSON of the companion write their figures so.
+std::string RealToText(double value);
+void AppendReal(std::string& out, double value);
+
+// |value| rounded to one decimal, without a trailing ".0" and without a negative zero: "12.5",
+// "12", "0". The chart's coordinates are written so.
+std::string RealToTenthsText(double value);
+
 // Plain decimal text of a 32-bit integer: "-5", "0", "12345".
 std::string IntegerToText(std::int32_t value);
 void AppendInteger(std::string& out, std::int32_t value);

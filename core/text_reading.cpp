@@ -1,4 +1,4 @@
-// Strict readers of whole numbers and real numbers typed, pasted or loaded into the input boxes.
+// Strict readers of whole numbers and real numbers, as typed, pasted, loaded or given as arguments.
 #include "text_reading.h"
 
 #include <charconv>
@@ -93,6 +93,29 @@ long long ReadExponent(std::string_view text, std::size_t& i) {
   return negative ? -exponent : exponent;
 }
 
+// A real number's parts as the one grammar of real numbers reads them.
+struct RealParts {
+  bool negative = false;
+  std::string_view mantissa;
+  long long exponent = 0;
+};
+
+std::optional<RealParts> ScanReal(std::string_view text, RealForms forms) {
+  const bool typed = forms == RealForms::Typed;
+  std::size_t i = typed ? SkipBlanks(text, 0) : 0;
+  RealParts parts;
+  parts.negative = ReadSign(text, i);
+  const std::optional<std::string_view> mantissa = ReadMantissa(text, i);
+  if (!mantissa) return std::nullopt;
+  parts.mantissa = *mantissa;
+  const std::size_t exponentStart = i;
+  parts.exponent = ReadExponent(text, i);
+  const bool bareExponent = i != exponentStart && !IsDigit(text[i - 1]);
+  if (!typed && bareExponent) return std::nullopt;
+  if ((typed ? SkipBlanks(text, i) : i) != text.size()) return std::nullopt;
+  return parts;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text, IntegerForms forms) {
@@ -114,21 +137,20 @@ std::int32_t TextToInteger(std::string_view text) {
   return ParseInteger(text).value_or(0);
 }
 
-double TextToReal(std::string_view text) {
-  std::size_t i = SkipBlanks(text, 0);
-  const bool negative = ReadSign(text, i);
-  const std::optional<std::string_view> mantissa = ReadMantissa(text, i);
-  if (!mantissa) return 0;
-  const long long exponent = ReadExponent(text, i);
-  if (SkipBlanks(text, i) != text.size()) return 0;
+bool IsRealNumberText(std::string_view text, RealForms forms) {
+  return ScanReal(text, forms).has_value();
+}
 
-  std::string normal(*mantissa);
+double TextToReal(std::string_view text) {
+  const std::optional<RealParts> parts = ScanReal(text, RealForms::Typed);
+  if (!parts) return 0;
+  std::string normal(parts->mantissa);
   normal += 'e';
-  normal += std::to_string(exponent);
+  normal += std::to_string(parts->exponent);
   double value = 0;
   const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
   if (result.ec != std::errc{}) return 0;  // beyond the range of a double
-  return negative ? -value : value;
+  return parts->negative ? -value : value;
 }
 
 }  // namespace tarvola

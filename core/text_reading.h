@@ -1,4 +1,5 @@
-// Text-to-number readers for the input boxes: strict grammars, 0 for anything else.
+// Text-to-number readers for the input boxes, the files and the companion: strict grammars, 0 for
+// anything else.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,19 @@ std::optional<std::int32_t> ParseInteger(std::string_view text,
 // Nothing may follow the digits. Every other text, and decimals outside the 32-bit range, give 0.
 std::int32_t TextToInteger(std::string_view text);
 
-// Leading blanks, an optional sign, digits with an optional decimal point and fraction, an
-// optional exponent ("e" or "E", optional sign, optional digits), trailing blanks. No thousands
-// separators. Every other text gives 0, and so does a value beyond the range of a double.
+// Which forms of real number the one grammar of real numbers takes.
+enum class RealForms {
+  Typed,    // blanks around the number, and an exponent letter without digits (exponent 0)
+  Written,  // the number alone with digits in any exponent, as a spreadsheet reads a cell
+};
+
+// The one grammar of real numbers: an optional sign, digits with an optional decimal point and
+// fraction (one digit at least), an optional exponent ("e" or "E", an optional sign, digits), and
+// what `forms` adds. No thousands separators. Whether `text` is such a number, whatever its size.
+bool IsRealNumberText(std::string_view text, RealForms forms);
+
+// The value of a Typed real number; every other text gives 0, and so does a value beyond the
+// range of a double.
 double TextToReal(std::string_view text);
 
 }  // namespace tarvola

@@ -16,7 +16,7 @@ std::string QuoteExecArgument(std::string_view argument);
 // written as \\, \n, \t and \r.
 std::string EscapeDesktopEntryString(std::string_view value);
 
-// A complete entry that starts the program at `executablePath` (absolute, UTF-8) without
+// A complete entry that starts the program at `executablePath` (absolute, file-name bytes) without
 // arguments, named `name`, with the icon of the icon theme named `iconName`.
 std::string ShortcutEntryText(std::string_view executablePath, std::string_view name,
                               std::string_view iconName);

@@ -14,7 +14,8 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 // The environment of this process.
 Environment ProcessEnvironment();
 
-// A folder path (UTF-8, without a trailing "/"), or the reason it could not be worked out.
+// A folder path (bytes as the environment holds them, without a trailing "/"), or the reason it
+// could not be worked out.
 struct FolderLookup {
   std::string path;
   std::string error;  // empty on success; otherwise a message for the error box

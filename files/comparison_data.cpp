@@ -36,7 +36,7 @@ struct StoredInputs {
 
 void SetControls(const StoredInputs& stored, ComparisonForm& form) {
   form.SetEditText(EditId::LabeledEdit1, stored.fareText);
-  form.SetTripKindIndex(stored.tripKindIndex);
+  form.SetTripKind(TripKindFromIndex(stored.tripKindIndex));
   form.SetSpinPosition(SpinId::UpDown2, stored.tripCount);
   if (stored.faresMode) {
     form.CheckRadioButton1();
@@ -74,7 +74,7 @@ void ApplyComparisonData(const ProfileSection& data, ComparisonForm& form) {
 
 ComparisonInputs InputsAsLoaded(const ComparisonInputs& given) {
   ComparisonForm form;
-  SetControls({given.fareText, given.tripKindIndex, given.tripCount, given.faresMode,
+  SetControls({given.fareText, TripKindIndex(given.tripKind), given.tripCount, given.faresMode,
                given.faresPerBook, given.ticketsPerBook, given.bookPriceText, given.passPriceText},
               form);
   return form.CurrentInputs();
@@ -93,7 +93,7 @@ void PutComparisonData(ProfileDocument& document, ComparisonForm& form,
   if (fileName != nullptr) entries.push_back({std::string(kFileName), *fileName});
   const ComparisonInputs inputs = form.CurrentInputs();
   entries.push_back({std::string(kFare), TrimmedText(inputs.fareText)});
-  entries.push_back({std::string(kTripKind), number(inputs.tripKindIndex)});
+  entries.push_back({std::string(kTripKind), number(TripKindIndex(inputs.tripKind))});
   entries.push_back({std::string(kTrips), number(inputs.tripCount)});
   entries.push_back({std::string(kFaresMode), inputs.faresMode ? "1" : "0"});
   entries.push_back({std::string(kFaresPerBook), number(inputs.faresPerBook)});

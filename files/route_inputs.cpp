@@ -1,6 +1,7 @@
 // Reading the named inputs, refusing figures the window's controls never hold.
 #include "files/route_inputs.h"
 
+#include "core/quoted_text.h"
 #include "core/text_reading.h"
 
 #include <algorithm>
@@ -19,21 +20,18 @@ std::string ReadCount(std::string_view name, std::string_view text, int max, std
   return {};
 }
 
-std::optional<std::int32_t> ReadTripKind(std::string_view text) {
-  if (text == "one-way" || text == "片道" || text == "0") return 0;
-  if (text == "round-trip" || text == "往復" || text == "1") return 1;
-  if (text == "none") return -1;
+std::optional<TripKind> ReadTripKind(std::string_view text) {
+  for (const TripKind kind : {TripKind::OneWay, TripKind::RoundTrip}) {
+    const bool english = text == (kind == TripKind::OneWay ? "one-way" : "round-trip");
+    if (english || text == TripKindWord(kind) || text == std::to_string(TripKindIndex(kind))) {
+      return kind;
+    }
+  }
+  if (text == "none") return TripKind::None;
   return std::nullopt;
 }
 
 }  // namespace
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
 
 bool IsRouteInputName(std::string_view name) {
   return std::find(kRouteInputNames.begin(), kRouteInputNames.end(), name) !=
@@ -52,7 +50,7 @@ std::string SetRouteInput(std::string_view name, std::string_view value, Compari
     if (!kind)
       return "trip-kind must be one-way, round-trip, 片道, 往復, 0, 1 or none, not " +
              Quoted(value);
-    in.tripKindIndex = *kind;
+    in.tripKind = *kind;
   } else if (name == "mode") {
     if (value != "fares" && value != "amount") {
       return "mode must be fares or amount, not " + Quoted(value);

@@ -17,9 +17,6 @@ inline constexpr std::array<std::string_view, 8> kRouteInputNames = {
 
 bool IsRouteInputName(std::string_view name);
 
-// `text` between double quotes, as the messages about refused values show it.
-std::string Quoted(std::string_view text);
-
 // Sets the input called `name` from `value` as a person would have entered it:
 //   fare, book-price, pass: the text as it is (the calculation reads it as the window does);
 //   trip-kind: one-way, round-trip or none; 片道 or 往復; 0 or 1 as the data files hold it;

@@ -1,8 +1,9 @@
-// The route list reader: decoding, CSV records and the header's columns.
+// The route list reader: decoding, the header's columns and the rows' inputs.
 #include "files/route_list.h"
 
 #include "core/utf8_text.h"
 #include "files/comparison_data.h"
+#include "files/csv_records.h"
 #include "files/route_inputs.h"
 #include "platform/system/cp932.h"
 
@@ -24,13 +25,6 @@ std::string DecodeRouteList(std::string_view bytes) {
   return Cp932ToUtf8(bytes);
 }
 
-std::string_view WithoutBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string AsciiLowercase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
@@ -38,105 +32,6 @@ std::string AsciiLowercase(std::string_view text) {
   }
   return lower;
 }
-
-struct CsvRecord {
-  int line = 0;
-  std::vector<std::string> cells;
-  bool overlong = false;
-
-  bool IsBlank() const {
-    if (overlong) return false;
-    for (const std::string& cell : cells) {
-      if (!WithoutBlanks(cell).empty()) return false;
-    }
-    return true;
-  }
-};
-
-// Splits text into CSV records: cells separated by commas, a cell that starts with a double
-// quote runs to the closing quote ("" inside stands for one quote) and may hold commas and line
-// ends. CR LF, LF and CR each end a line. Text after a closing quote joins the cell.
-class CsvRecordReader {
- public:
-  explicit CsvRecordReader(std::string_view text) : text_(text) {}
-
-  // A record longer than kMaxRouteRecordBytes is read on to its true end (quotes and the line
-  // ends inside them included) without keeping its cells, and arrives marked overlong.
-  bool Next(CsvRecord& record) {
-    if (pos_ >= text_.size()) return false;
-    record.line = line_;
-    record.cells.clear();
-    record.overlong = false;
-    const std::size_t start = pos_;
-    std::string cell;
-    bool atCellStart = true;
-    bool quoted = false;
-    while (pos_ < text_.size()) {
-      if (!record.overlong && pos_ - start > kMaxRouteRecordBytes) {
-        record.overlong = true;
-        record.cells.clear();
-        cell.clear();
-      }
-      const char c = text_[pos_];
-      if (quoted) {
-        quoted = ReadQuoted(record.overlong ? nullptr : &cell);
-      } else if (c == '"' && atCellStart) {
-        quoted = true;
-        atCellStart = false;
-        ++pos_;
-      } else if (c == ',') {
-        if (!record.overlong) record.cells.push_back(std::move(cell));
-        cell.clear();
-        atCellStart = true;
-        ++pos_;
-      } else if (IsLineEnd(c)) {
-        ConsumeLineEnd();
-        break;
-      } else {
-        if (!record.overlong) cell += c;
-        atCellStart = false;
-        ++pos_;
-      }
-    }
-    if (!record.overlong) record.cells.push_back(std::move(cell));
-    return true;
-  }
-
- private:
-  static bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-  // One step inside quotes, adding what it reads to `cell` unless that is null; false once the
-  // closing quote has been read.
-  bool ReadQuoted(std::string* cell) {
-    const char c = text_[pos_];
-    const bool doubled = c == '"' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"';
-    if (c == '"' && !doubled) {
-      ++pos_;
-      return false;
-    }
-    if (IsLineEnd(c)) CountLineEnd();
-    if (cell != nullptr) *cell += c;
-    pos_ += doubled ? 2 : 1;
-    return true;
-  }
-
-  // Inside quotes: a line end is kept in the cell, CR LF counted as one line.
-  void CountLineEnd() {
-    const bool crBeforeLf =
-        text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n';
-    if (!crBeforeLf) ++line_;
-  }
-
-  void ConsumeLineEnd() {
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
-    ++line_;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-};
 
 std::string AtLine(int line, std::string_view problem) {
   return "line " + std::to_string(line) + ": " + std::string(problem);
@@ -202,7 +97,7 @@ RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& colu
 RouteListResult ReadRouteList(std::string_view bytes,
                               const std::function<void(const RouteRow&)>& onRoute) {
   const std::string text = DecodeRouteList(bytes);
-  CsvRecordReader reader(text);
+  CsvRecordReader reader(text, kMaxRouteRecordBytes);
   CsvRecord record;
   bool haveHeader = false;
   while (!haveHeader && reader.Next(record)) haveHeader = !record.IsBlank();

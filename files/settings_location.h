@@ -9,7 +9,7 @@
 
 namespace tarvola {
 
-// What the choice asks of the file system; paths in UTF-8.
+// What the choice asks of the file system; paths are file-name bytes.
 struct SettingsPlaceProbe {
   std::function<bool(const std::string& path)> exists;
   std::function<bool(const std::string& folder)> mayWrite;  // new files may be made there

@@ -12,6 +12,13 @@
 namespace tarvola {
 namespace {
 
+// An input takes input on a white ground and is greyed to the button face while disabled.
+template <typename Input>
+void EnableInput(Input& input, bool enabled) {
+  input.enabled = enabled;
+  input.color = enabled ? InputColor::White : InputColor::ButtonFace;
+}
+
 constexpr const char* kInitialLabelCaptions[kLabelCount] = {
     "円。",
     "枚分は、回数券冊(枚)で円、残りが枚で円、合計円。",
@@ -63,7 +70,8 @@ ComparisonForm::ComparisonForm() {
   spins_[Index(SpinId::UpDown3)] = {10, 1, 100, false, EditId::LabeledEdit3};
   spins_[Index(SpinId::UpDown4)] = {11, 1, 100, false, EditId::LabeledEdit4};
 
-  tripKind_ = {1, kTripKindItems[1], false, InputColor::ButtonFace};
+  tripKind_ = {TripKind::RoundTrip, std::string(TripKindWord(TripKind::RoundTrip)), false,
+               InputColor::ButtonFace};
   radio1_ = {true, false};
   radio2_ = {false, false};
   for (int i = 0; i < kLabelCount; ++i) labels_[i] = {kInitialLabelCaptions[i], false};
@@ -100,20 +108,21 @@ void ComparisonForm::SetSpinPosition(SpinId spin, int position) {
 }
 
 void ComparisonForm::PickTripKind(int index) {
-  if (index < 0 || index > 1 || index == tripKind_.itemIndex) return;
-  tripKind_.itemIndex = index;
-  tripKind_.text = kTripKindItems[index];
+  const tarvola::TripKind kind = TripKindFromIndex(index);
+  if (kind == TripKind::None || kind == tripKind_.kind) return;
+  tripKind_.kind = kind;
+  tripKind_.text = TripKindWord(kind);
   ComboBox1Change();
 }
 
 void ComparisonForm::EditTripKindText(std::string_view text, bool characterTyped) {
-  tripKind_.itemIndex = -1;
+  tripKind_.kind = TripKind::None;
   tripKind_.text = text;
   if (characterTyped && !text.empty()) {
-    for (int i = 0; i < 2; ++i) {
-      if (std::string_view(kTripKindItems[i]).starts_with(text)) {
-        tripKind_.itemIndex = i;
-        tripKind_.text = kTripKindItems[i];
+    for (const tarvola::TripKind kind : kTripKindItems) {
+      if (TripKindWord(kind).starts_with(text)) {
+        tripKind_.kind = kind;
+        tripKind_.text = TripKindWord(kind);
         break;
       }
     }
@@ -121,14 +130,9 @@ void ComparisonForm::EditTripKindText(std::string_view text, bool characterTyped
   ComboBox1Change();
 }
 
-void ComparisonForm::SetTripKindIndex(int index) {
-  if (index == 0 || index == 1) {
-    tripKind_.itemIndex = index;
-    tripKind_.text = kTripKindItems[index];
-  } else {
-    tripKind_.itemIndex = -1;
-    tripKind_.text.clear();
-  }
+void ComparisonForm::SetTripKind(tarvola::TripKind kind) {
+  tripKind_.kind = kind;
+  tripKind_.text = TripKindWord(kind);
 }
 
 void ComparisonForm::CheckRadioButton1() {
@@ -164,45 +168,40 @@ void ComparisonForm::LabeledEdit1Change() {
   const auto setLabels = [this](std::initializer_list<LabelId> ids, bool enabled) {
     for (LabelId id : ids) labels_[Index(id)].enabled = enabled;
   };
-  const auto enableInput = [](auto& input, bool enabled) {
-    input.enabled = enabled;
-    input.color = enabled ? InputColor::White : InputColor::ButtonFace;
-  };
-
   if (TextToInteger(Edit(EditId::LabeledEdit1).text) != 0) {
-    enableInput(tripKind_, true);
-    enableInput(edit2, true);
+    EnableInput(tripKind_, true);
+    EnableInput(edit2, true);
     spin2.enabled = true;
     setLabels({LabelId::Label1}, true);
     radio1_.enabled = true;
     radio2_.enabled = true;
     const bool faresMode = radio1_.checked;
-    enableInput(edit3, faresMode);
+    EnableInput(edit3, faresMode);
     spin3.enabled = faresMode;
-    enableInput(edit6, !faresMode);
-    enableInput(edit4, true);
+    EnableInput(edit6, !faresMode);
+    EnableInput(edit4, true);
     spin4.enabled = true;
     setLabels({LabelId::Label2, LabelId::Label4}, true);
-    enableInput(edit5, true);
+    EnableInput(edit5, true);
     setLabels({LabelId::Label3, LabelId::Label5}, true);
     commands_[Index(ResultCommand::Clear1)] = true;
   } else {
-    enableInput(tripKind_, false);
-    enableInput(edit2, false);
+    EnableInput(tripKind_, false);
+    EnableInput(edit2, false);
     spin2.enabled = false;
     setLabels({LabelId::Label1}, false);
     CheckRadioButton1();
     radio1_.enabled = false;
-    enableInput(edit3, false);
+    EnableInput(edit3, false);
     spin3.enabled = false;
-    enableInput(edit4, false);
+    EnableInput(edit4, false);
     spin4.enabled = false;
     radio2_.enabled = false;
     SetEditText(EditId::LabeledEdit6, "");
-    enableInput(edit6, false);
+    EnableInput(edit6, false);
     setLabels({LabelId::Label2, LabelId::Label4}, false);
     SetEditText(EditId::LabeledEdit5, "");
-    enableInput(edit5, false);
+    EnableInput(edit5, false);
     setLabels({LabelId::Label3, LabelId::Label5}, false);
     commands_[Index(ResultCommand::Clear1)] = false;
   }
@@ -212,7 +211,7 @@ void ComparisonForm::LabeledEdit1Change() {
 void ComparisonForm::ComboBox1Change() {
   // Keep the number of one-way rides of the last calculation.
   const std::int32_t rides = calculation_.rideCount;
-  SetSpinPosition(SpinId::UpDown2, tripKind_.itemIndex == 0 ? rides : rides / 2);
+  SetSpinPosition(SpinId::UpDown2, tripKind_.kind == TripKind::OneWay ? rides : rides / 2);
   effects_.push_back(FormEffect::FocusLabeledEdit2);
   Recalculate();
 }
@@ -223,24 +222,17 @@ void ComparisonForm::LabeledEdit2Change() {
 }
 
 void ComparisonForm::RadioButton1Click() {
-  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
-  edit3.enabled = true;
-  edit3.color = InputColor::White;
+  EnableInput(MutableEdit(EditId::LabeledEdit3), true);
   MutableSpin(SpinId::UpDown3).enabled = true;
-  EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
-  edit6.enabled = false;
-  edit6.color = InputColor::ButtonFace;
+  EnableInput(MutableEdit(EditId::LabeledEdit6), false);
   Recalculate();
 }
 
 void ComparisonForm::RadioButton2Click() {
-  EditState& edit3 = MutableEdit(EditId::LabeledEdit3);
-  edit3.enabled = false;
-  edit3.color = InputColor::ButtonFace;
+  EnableInput(MutableEdit(EditId::LabeledEdit3), false);
   MutableSpin(SpinId::UpDown3).enabled = false;
   EditState& edit6 = MutableEdit(EditId::LabeledEdit6);
-  edit6.enabled = true;
-  edit6.color = InputColor::White;
+  EnableInput(edit6, true);
   if (TextToInteger(edit6.text) == 0) {
     // The book price the fares mode implied, exact even where it exceeds 32 bits.
     const std::int64_t proposal =
@@ -314,7 +306,7 @@ bool ComparisonForm::CommandEnabled(ResultCommand command) const {
 ComparisonInputs ComparisonForm::CurrentInputs() const {
   ComparisonInputs inputs;
   inputs.fareText = Edit(EditId::LabeledEdit1).text;
-  inputs.tripKindIndex = tripKind_.itemIndex;
+  inputs.tripKind = tripKind_.kind;
   inputs.tripCount = SpinPosition(SpinId::UpDown2);
   inputs.faresMode = radio1_.checked;
   inputs.faresPerBook = SpinPosition(SpinId::UpDown3);

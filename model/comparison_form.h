@@ -94,7 +94,7 @@ struct SpinState {
 };
 
 struct TripKindState {
-  std::int32_t itemIndex = 1;  // 0 "片道", 1 "往復", -1 nothing selected
+  tarvola::TripKind kind = TripKind::RoundTrip;  // None: nothing selected in the list
   std::string text = "往復";
   bool enabled = false;
   InputColor color = InputColor::ButtonFace;
@@ -126,7 +126,9 @@ enum class FormEffect {
 
 class ComparisonForm {
  public:
-  static constexpr const char* kTripKindItems[2] = {"片道", "往復"};
+  // The list of trip kinds, in the order of their indices.
+  static constexpr tarvola::TripKind kTripKindItems[2] = {tarvola::TripKind::OneWay,
+                                                          tarvola::TripKind::RoundTrip};
   static constexpr const char* kCloseCaption = "閉じる(&C)";
 
   ComparisonForm();
@@ -156,8 +158,8 @@ class ComparisonForm {
   // item, the text completes to that item and selects it; any other edit selects nothing.
   void EditTripKindText(std::string_view text, bool characterTyped);
 
-  // The program sets the selected trip kind without running any rule (-1 for none).
-  void SetTripKindIndex(int index);
+  // The program sets the selected trip kind without running any rule.
+  void SetTripKind(tarvola::TripKind kind);
 
   // A radio button becoming checked, by a click or by the program; nothing when already checked.
   void CheckRadioButton1();

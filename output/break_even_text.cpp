@@ -3,37 +3,22 @@
 
 #include "core/number_format.h"
 
-#include <array>
 #include <optional>
 
 namespace tarvola {
 namespace {
 
-struct WayName {
-  PaymentWay way;
-  std::string_view name;
-};
-constexpr std::array<WayName, 3> kWayNames = {
-    {{kTicketsWay, "毎回の切符"}, {kCouponsWay, "回数券"}, {kPassWay, "定期券"}}};
-
-std::string_view NameOf(PaymentWay way) {
-  for (const WayName& entry : kWayNames) {
-    if (entry.way == way) return entry.name;
-  }
-  return {};
-}
-
 // "往復 24回"
-std::string TripsText(std::int32_t tripKindIndex, int trips) {
-  std::string text(TripUnitWord(tripKindIndex));
+std::string TripsText(TripKind tripKind, int trips) {
+  std::string text(TripKindWord(tripKind));
   text += ' ';
   AppendInteger(text, trips);
   text += "回";
   return text;
 }
 
-std::string RangeSentence(std::int32_t tripKindIndex, const CheapestRange& range) {
-  std::string sentence = TripsText(tripKindIndex, range.from);
+std::string RangeSentence(TripKind tripKind, const CheapestRange& range) {
+  std::string sentence = TripsText(tripKind, range.from);
   if (range.to != range.from) {
     sentence += "から ";
     AppendInteger(sentence, range.to);
@@ -42,8 +27,8 @@ std::string RangeSentence(std::int32_t tripKindIndex, const CheapestRange& range
     sentence += "は、";
   }
   std::vector<std::string_view> names;
-  for (const WayName& entry : kWayNames) {
-    if ((range.ways & entry.way) != 0) names.push_back(entry.name);
+  for (const PaymentWay way : {kTicketsWay, kCouponsWay, kPassWay}) {
+    if ((range.ways & way) != 0) names.push_back(PaymentWayName(way));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) sentence += names.size() == 2 ? "と" : "、";
@@ -54,22 +39,22 @@ std::string RangeSentence(std::int32_t tripKindIndex, const CheapestRange& range
   return sentence;
 }
 
-std::string BeatsSentence(std::int32_t tripKindIndex, PaymentWay cheaper, PaymentWay dearer,
+std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dearer,
                           std::optional<int> from) {
   std::string sentence;
   if (from) {
-    sentence += NameOf(cheaper);
+    sentence += PaymentWayName(cheaper);
     sentence += "は ";
-    sentence += TripsText(tripKindIndex, *from);
+    sentence += TripsText(tripKind, *from);
     sentence += "以上で";
-    sentence += NameOf(dearer);
+    sentence += PaymentWayName(dearer);
     sentence += "よりお得です。";
   } else {
-    sentence += NameOf(cheaper);
+    sentence += PaymentWayName(cheaper);
     sentence += "が";
-    sentence += NameOf(dearer);
+    sentence += PaymentWayName(dearer);
     sentence += "よりお得であり続ける回数は、";
-    sentence += TripsText(tripKindIndex, kMaxTripCount);
+    sentence += TripsText(tripKind, kMaxTripCount);
     sentence += "までにありません。";
   }
   return sentence;
@@ -77,10 +62,16 @@ std::string BeatsSentence(std::int32_t tripKindIndex, PaymentWay cheaper, Paymen
 
 }  // namespace
 
-std::string_view TripUnitWord(std::int32_t tripKindIndex) {
-  if (tripKindIndex == 0) return "片道";
-  if (tripKindIndex == 1) return "往復";
-  return "";
+std::string_view PaymentWayName(PaymentWay way) {
+  switch (way) {
+    case kTicketsWay:
+      return "毎回の切符";
+    case kCouponsWay:
+      return "回数券";
+    case kPassWay:
+      return "定期券";
+  }
+  return {};
 }
 
 std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
@@ -90,16 +81,14 @@ std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
     sentences.emplace_back("定期券の金額が入っていないので、毎回の切符と回数券だけを比べます。");
   }
   for (const CheapestRange& range : b.cheapest) {
-    sentences.push_back(RangeSentence(b.tripKindIndex, range));
+    sentences.push_back(RangeSentence(b.tripKind, range));
   }
   if (b.hasPass) {
-    sentences.push_back(
-        BeatsSentence(b.tripKindIndex, kPassWay, kCouponsWay, b.passBeatsCouponsFrom));
-    sentences.push_back(
-        BeatsSentence(b.tripKindIndex, kPassWay, kTicketsWay, b.passBeatsTicketsFrom));
+    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kCouponsWay, b.passBeatsCouponsFrom));
+    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kTicketsWay, b.passBeatsTicketsFrom));
   }
   sentences.push_back(
-      BeatsSentence(b.tripKindIndex, kCouponsWay, kTicketsWay, b.couponsBeatTicketsFrom));
+      BeatsSentence(b.tripKind, kCouponsWay, kTicketsWay, b.couponsBeatTicketsFrom));
   return sentences;
 }
 

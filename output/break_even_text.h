@@ -15,7 +15,8 @@ namespace tarvola {
 // ordinary tickets for good ("定期券は 往復 24回以上で回数券よりお得です。").
 std::vector<std::string> BreakEvenSentences(const BreakEven& breakEven);
 
-// The trip kind's word for the trip counts: "片道" or "往復" ("" without a trip kind).
-std::string_view TripUnitWord(std::int32_t tripKindIndex);
+// The name of one way of paying, as the sentences and the chart write it: "毎回の切符",
+// "回数券" or "定期券".
+std::string_view PaymentWayName(PaymentWay way);
 
 }  // namespace tarvola

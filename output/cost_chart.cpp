@@ -1,21 +1,11 @@
 // Writing the cost chart's geometry as SVG: coordinates in tenths of a pixel, fixed colours.
 #include "output/cost_chart.h"
 
+#include "core/number_format.h"
 #include "resources/app_texts.h"
-
-#include <charconv>
 
 namespace tarvola {
 namespace {
-
-std::string Number(double value) {
-  char buffer[32];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-  std::string text(buffer, end.ptr);
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  return text == "-0" ? "0" : text;
-}
 
 std::string XmlText(std::string_view text) {
   std::string out;
@@ -74,16 +64,20 @@ std::string_view AnchorName(ChartAnchor anchor) {
 class SvgWriter {
  public:
   void Line(const ChartLine& line, std::string_view style) {
-    out_ += "<line x1=\"" + Number(line.from.x) + "\" y1=\"" + Number(line.from.y) + "\" x2=\"" +
-            Number(line.to.x) + "\" y2=\"" + Number(line.to.y) + "\" " + std::string(style) +
-            "/>\n";
+    out_ += "<line x1=\"" + RealToTenthsText(line.from.x) + "\" y1=\"" +
+            RealToTenthsText(line.from.y) + "\" x2=\"" + RealToTenthsText(line.to.x) + "\" y2=\"" +
+            RealToTenthsText(line.to.y) + "\" " + std::string(style) + "/>\n";
   }
   void Text(const ChartText& text, std::string_view extra = {}) {
-    out_.append("<text x=\"").append(Number(text.at.x)).append("\" y=\"");
-    out_.append(Number(text.at.y)).append("\" text-anchor=\"").append(AnchorName(text.anchor));
+    // Appended piece by piece: GCC 12 reports a false -Wrestrict on "..." + std::string + "...".
+    out_.append("<text x=\"").append(RealToTenthsText(text.at.x)).append("\" y=\"");
+    out_.append(RealToTenthsText(text.at.y))
+        .append("\" text-anchor=\"")
+        .append(AnchorName(text.anchor));
     out_.append("\"");
     // The document's own size is 13.
-    if (text.size != 13) out_.append(" font-size=\"").append(Number(text.size)).append("\"");
+    if (text.size != 13)
+      out_.append(" font-size=\"").append(RealToTenthsText(text.size)).append("\"");
     if (text.bold) out_.append(" font-weight=\"bold\"");
     if (text.ink != ChartInk::Text) {
       out_.append(" fill=\"").append(ColourOf(text.ink)).append("\"");
@@ -107,22 +101,24 @@ void WriteAxes(SvgWriter& svg, const CostChartGeometry& chart) {
   for (const ChartLine& line : chart.axes) svg.Line(line, axis);
   svg.Text(chart.xTitle);
   const ChartPoint turn = chart.yTitle.at;
-  svg.Text(chart.yTitle, "transform=\"rotate(-90 " + Number(turn.x) + " " + Number(turn.y) + ")\"");
+  svg.Text(chart.yTitle, "transform=\"rotate(-90 " + RealToTenthsText(turn.x) + " " +
+                             RealToTenthsText(turn.y) + ")\"");
 }
 
 void WriteSeries(SvgWriter& svg, const CostChartGeometry& chart) {
   std::string tickets = "<polyline points=\"";
   for (const ChartPoint& point : chart.tickets) {
     if (&point != &chart.tickets.front()) tickets += ' ';
-    tickets += Number(point.x) + "," + Number(point.y);
+    tickets += RealToTenthsText(point.x) + "," + RealToTenthsText(point.y);
   }
   svg.Raw(tickets + "\" " + Stroke(kTicketsColour, "3") + " stroke-linejoin=\"round\"/>\n");
 
   const ChartPoint& first = chart.coupons.front();
-  std::string coupons = "<path d=\"M" + Number(first.x) + "," + Number(first.y);
+  std::string coupons = "<path d=\"M" + RealToTenthsText(first.x) + "," + RealToTenthsText(first.y);
   for (std::size_t i = 1; i < chart.coupons.size(); ++i) {
     const ChartPoint& point = chart.coupons[i];
-    coupons += point.x == chart.coupons[i - 1].x ? " V" + Number(point.y) : " H" + Number(point.x);
+    coupons += point.x == chart.coupons[i - 1].x ? " V" + RealToTenthsText(point.y)
+                                                 : " H" + RealToTenthsText(point.x);
   }
   svg.Raw(coupons + "\" " + Stroke(kCouponsColour, "3") + "/>\n");
 
@@ -136,8 +132,9 @@ void WriteMarks(SvgWriter& svg, const CostChartGeometry& chart) {
     svg.Text(chart.marker->label);
   }
   for (const ChartBreakEvenMark& mark : chart.breakEvenMarks) {
-    svg.Raw("<circle cx=\"" + Number(mark.circle.x) + "\" cy=\"" + Number(mark.circle.y) +
-            "\" r=\"6\" " + Stroke(ColourOf(ChartInk::Point), "2") + "/>\n");
+    svg.Raw("<circle cx=\"" + RealToTenthsText(mark.circle.x) + "\" cy=\"" +
+            RealToTenthsText(mark.circle.y) + "\" r=\"6\" " +
+            Stroke(ColourOf(ChartInk::Point), "2") + "/>\n");
     svg.Line(mark.leader, Stroke(ColourOf(ChartInk::Point), "1") + " stroke-dasharray=\"2 3\"");
     svg.Text(mark.label);
   }
@@ -147,9 +144,10 @@ void WriteMarks(SvgWriter& svg, const CostChartGeometry& chart) {
 
 std::string CostChartSvg(const BreakEven& b, int maxTrips) {
   const CostChartGeometry chart = LayOutCostChart(b, maxTrips);
-  const std::string size = "width=\"" + Number(kChartWidth) + "\" height=\"" +
-                           Number(kChartHeight) + "\" viewBox=\"0 0 " + Number(kChartWidth) + " " +
-                           Number(kChartHeight) + "\"";
+  const std::string size = "width=\"" + RealToTenthsText(kChartWidth) + "\" height=\"" +
+                           RealToTenthsText(kChartHeight) + "\" viewBox=\"0 0 " +
+                           RealToTenthsText(kChartWidth) + " " + RealToTenthsText(kChartHeight) +
+                           "\"";
   SvgWriter svg;
   svg.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " font-family=\"" +

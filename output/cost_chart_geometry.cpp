@@ -181,8 +181,9 @@ void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
     std::string_view name;
     std::string_view colour;
   };
-  std::vector<Entry> entries = {{"毎回の切符", kTicketsColour}, {"回数券", kCouponsColour}};
-  if (hasPass) entries.push_back({"定期券", kPassColour});
+  std::vector<Entry> entries = {{PaymentWayName(kTicketsWay), kTicketsColour},
+                                {PaymentWayName(kCouponsWay), kCouponsColour}};
+  if (hasPass) entries.push_back({PaymentWayName(kPassWay), kPassColour});
   double x = kPlot.left;
   for (const Entry& entry : entries) {
     chart.legend.push_back(
@@ -407,7 +408,7 @@ void LayOutMarker(CostChartGeometry& chart, const BreakEven& b, const TripScale&
   if (b.inputTripCount < 1 || b.inputTripCount > chart.maxTrips) return;
   const double x = trips.X(b.inputTripCount);
   std::string text = "入力: ";
-  if (b.HasTripKind()) text += std::string(TripUnitWord(b.tripKindIndex)) + " ";
+  if (b.HasTripKind()) text += std::string(TripKindWord(b.tripKind)) + " ";
   text += std::to_string(b.inputTripCount) + "回";
   std::optional<ChartText> label = PlaceBeside(room, {x, std::nullopt, text, ChartInk::Marker});
   room.AddMarker({x, kPlot.top, kPlot.bottom});
@@ -426,21 +427,27 @@ std::vector<BreakEvenPoint> BreakEvenPoints(const CostChartGeometry& chart, cons
                                             const YenScale& yen, const TripScale& trips) {
   struct Point {
     std::optional<int> trips;
-    bool onPassLine;
-    std::string_view text;
+    PaymentWay cheaper;
+    PaymentWay dearer;
   };
   const Point points[] = {
-      {b.passBeatsCouponsFrom, true, "定期券 < 回数券"},
-      {b.passBeatsTicketsFrom, true, "定期券 < 毎回の切符"},
-      {b.couponsBeatTicketsFrom, false, "回数券 < 毎回の切符"},
+      {b.passBeatsCouponsFrom, kPassWay, kCouponsWay},
+      {b.passBeatsTicketsFrom, kPassWay, kTicketsWay},
+      {b.couponsBeatTicketsFrom, kCouponsWay, kTicketsWay},
   };
   std::vector<BreakEvenPoint> inside;
   for (const Point& point : points) {
     if (!point.trips || *point.trips > chart.maxTrips) continue;
     const TripCosts& costs = b.costs[static_cast<std::size_t>(*point.trips - 1)];
-    inside.push_back(
-        {{trips.X(*point.trips), yen.Y(point.onPassLine ? b.passPrice : costs.coupons)},
-         std::string(point.text) + "（" + std::to_string(*point.trips) + "回から）"});
+    // The crossing lies on the cheaper way's line: the pass's, or the coupons'.
+    const double y = point.cheaper == kPassWay ? b.passPrice : costs.coupons;
+    std::string text(PaymentWayName(point.cheaper));
+    text += " < ";
+    text += PaymentWayName(point.dearer);
+    text += "（";
+    AppendInteger(text, *point.trips);
+    text += "回から）";
+    inside.push_back({{trips.X(*point.trips), yen.Y(y)}, std::move(text)});
   }
   return inside;
 }
@@ -487,7 +494,7 @@ CostChartGeometry LayOutCostChart(const BreakEven& b, int maxTrips) {
   const TripScale trips(chart.maxTrips);
 
   LayOutTitleAndLegend(chart, b.hasPass);
-  LayOutAxes(chart, yen, trips, TripUnitWord(b.tripKindIndex));
+  LayOutAxes(chart, yen, trips, TripKindWord(b.tripKind));
   LayOutSeries(chart, b, yen, trips);
   const std::vector<BreakEvenPoint> points = BreakEvenPoints(chart, b, yen, trips);
   LabelRoom room;

@@ -11,8 +11,8 @@
 namespace tarvola {
 
 // Converts `utf8Text` to CP932 (a character CP932 cannot hold becomes "?") and replaces the file
-// at `path` (UTF-8) with it. On failure an existing file is left exactly as it was. Gives nothing
-// when the file was written.
+// at `path` (file-name bytes) with it. On failure an existing file is left exactly as it was. Gives
+// nothing when the file was written.
 std::optional<Failure> WriteOutputFile(const std::string& path, std::string_view utf8Text);
 
 }  // namespace tarvola

@@ -1,9 +1,8 @@
 // Filling and writing the route batch table.
 #include "output/route_batch.h"
 
+#include "core/number_format.h"
 #include "output/worksheet.h"
-
-#include <charconv>
 
 namespace tarvola {
 namespace {
@@ -56,12 +55,6 @@ std::array<BatchCell, kBatchColumnCount> BatchCells(const BatchRoute& route) {
   }};
 }
 
-std::string BatchNumberText(double number) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-  return std::string(buffer, end);
-}
-
 std::string BatchCsvHeader() {
   std::string header;
   for (const BatchCell& cell : BatchCells(BatchRoute{})) {
@@ -79,7 +72,7 @@ void AppendBatchCsvLine(std::string& out, const BatchRoute& route) {
     if (cell.text) {
       out += CsvField(ValueCell(*cell.text));
     } else if (cell.number) {
-      out += BatchNumberText(*cell.number);
+      AppendReal(out, *cell.number);
     }
   }
   out += "\r\n";

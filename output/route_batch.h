@@ -1,5 +1,6 @@
 // The route batch table: for each route of a list the totals, the two savings, the verdict and
-// the three break-even figures, as named cells that go out as CSV (here) or as JSON.
+// the three break-even figures, as named cells that go out as CSV (here) or as JSON (the
+// companion's cli_json).
 #pragma once
 
 #include "core/break_even.h"
@@ -44,8 +45,5 @@ std::array<BatchCell, kBatchColumnCount> BatchCells(const BatchRoute& route);
 // would take for a formula are guarded as in the worksheet.
 std::string BatchCsvHeader();
 void AppendBatchCsvLine(std::string& out, const BatchRoute& route);
-
-// Numbers as the CSV and the JSON write them: the shortest text that reads back exactly.
-std::string BatchNumberText(double number);
 
 }  // namespace tarvola

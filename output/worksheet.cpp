@@ -2,40 +2,15 @@
 #include "output/worksheet.h"
 
 #include "core/number_format.h"
+#include "core/text_reading.h"
 #include "resources/form_texts.h"
 
 namespace tarvola {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Codes 0 to 31: a spreadsheet skips a leading NUL as it skips the others.
 bool IsControl(char c) {
   return static_cast<unsigned char>(c) < 32;
-}
-
-// Digits with an optional sign, decimal point and exponent, as a spreadsheet reads a number:
-// "-5", "+1.5", ".5", "2e3".
-bool IsPlainNumber(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return false;
-  }
-  return i == text.size();
 }
 
 bool StartsLikeFormula(std::string_view text) {
@@ -54,7 +29,7 @@ bool NeedsQuotes(std::string_view cell) {
 }  // namespace
 
 std::string ValueCell(std::string_view editText) {
-  if (StartsLikeFormula(editText) && !IsPlainNumber(editText)) {
+  if (StartsLikeFormula(editText) && !IsRealNumberText(editText, RealForms::Written)) {
     return "'" + std::string(editText);
   }
   return std::string(editText);
@@ -71,7 +46,7 @@ Worksheet BuildWorksheet(const ComparisonForm& form, std::string_view timestamp)
 
   cell('A', 1) = timestamp;
   cell('C', 2) = "(";
-  cell('D', 2) = IntegerToText(form.TripKind().itemIndex + 1);
+  cell('D', 2) = IntegerToText(TripKindIndex(form.TripKind().kind) + 1);
   cell('E', 2) = "←片道は1,往復は2)";
 
   cell('A', 3) = form_texts::GroupBox1;

@@ -55,7 +55,7 @@ void CostChartView::paintEvent(QPaintEvent* /*event*/) {
   PaintCostChart(painter, QRectF(rect()), chart_, PaletteColours(palette()));
 }
 
-CostChartWindow::CostChartWindow(Services services, QString& lastFolder, QWidget* parent)
+CostChartWindow::CostChartWindow(Services services, LastFolder& lastFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services), lastFolder_(lastFolder) {
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(QStringLiteral("回数ごとの比較 - ") + FromUtf8(AppCaption));
@@ -123,8 +123,8 @@ void CostChartWindow::SavePng() {
 
 void CostChartWindow::SaveAs(const QString& filter, const QString& extension, QString& lastName,
                              const std::function<std::string()>& bytes) {
-  const std::optional<QString> path =
-      services_.fileDialogs.Save(ExportSaveRequest(filter, extension, lastFolder_, lastName));
+  const std::optional<QString> path = services_.fileDialogs.Save(
+      ExportSaveRequest(filter, extension, lastFolder_.Folder(), lastName));
   if (!path) return;
   lastName = QFileInfo(*path).fileName();
   WriteAndConfirm(

@@ -7,6 +7,7 @@
 #include "core/break_even.h"
 #include "output/cost_chart_geometry.h"
 #include "platform/qt/services.h"
+#include "ui/last_folder.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,7 @@ class CostChartWindow : public QWidget {
  public:
   // `lastFolder` is the main window's LastFolder: the save dialogs open there and a saved file
   // moves it to its folder.
-  CostChartWindow(Services services, QString& lastFolder, QWidget* parent);
+  CostChartWindow(Services services, LastFolder& lastFolder, QWidget* parent);
 
   // Draws the chart and writes the sentences for `inputs`.
   void ShowInputs(const ComparisonInputs& inputs);
@@ -62,7 +63,7 @@ class CostChartWindow : public QWidget {
               const std::function<std::string()>& bytes);
 
   Services services_;
-  QString& lastFolder_;
+  LastFolder& lastFolder_;
   BreakEven figures_;
   CostChartView* view_ = nullptr;
   QLabel* sentences_ = nullptr;

@@ -39,7 +39,7 @@ QString FirstDraggedFile(const QMimeData* data) {
 }  // namespace
 
 FileCommands::FileCommands(QWidget& window, ComparisonForm& form, Services services,
-                           QString& lastFolder, std::function<void()> showModelState,
+                           LastFolder& lastFolder, std::function<void()> showModelState,
                            const QString& executablePath)
     : window_(window),
       form_(form),
@@ -79,8 +79,7 @@ bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {
   if (!commandLineFile.empty()) LoadComparisonData(commandLineFile, form_);
   showModelState_();
 
-  lastFolder_ =
-      PathFromBytes(FolderOfPath(commandLineFile.empty() ? settingsPath : commandLineFile));
+  lastFolder_.MoveToFolderOf(commandLineFile.empty() ? settingsPath : commandLineFile);
   SetCaption(
       CaptionAfterStartup(commandLineFile, settingsPath, form_.Edit(EditId::LabeledEdit1).text));
   return startup.saveState;
@@ -95,7 +94,7 @@ void FileCommands::SaveAtClose(bool saveState) {
   close.saveState = saveState;
   close.placement = PlacementOf(window_);
   close.state = StateOf(window_);
-  close.lastFolder = ToUtf8(QDir::toNativeSeparators(lastFolder_));
+  close.lastFolder = ToUtf8(QDir::toNativeSeparators(lastFolder_.Folder()));
   if (SaveSettingsAtClose(PathToBytes(settingsPath_), close, form_)) {
     services_.messageBoxes.Error(
         FromUtf8(CannotWriteMessage(ToUtf8(QDir::toNativeSeparators(settingsPath_)))));
@@ -107,7 +106,7 @@ FileDialogRequest FileCommands::DataFileRequest(const QString& title) const {
   request.title = title;
   request.filter = kDataFileFilter;
   request.defaultExtension = QStringLiteral("dat");
-  request.initialFolder = lastFolder_;
+  request.initialFolder = lastFolder_.Folder();
   return request;
 }
 
@@ -117,7 +116,7 @@ void FileCommands::Open1Click() {
   if (!path) return;
   LoadDataFile(*path);
   SetCaption(DataFileCaption(PathToBytes(*path)));
-  lastFolder_ = PathFromBytes(FolderOfPath(PathToBytes(*path)));
+  lastFolder_.MoveToFolderOf(PathToBytes(*path));
 }
 
 void FileCommands::SaveAs1Click() {
@@ -139,7 +138,7 @@ void FileCommands::SaveAs1Click() {
 
 void FileCommands::LoadDroppedFile(const QString& path) {
   LoadDataFile(path);
-  lastFolder_ = PathFromBytes(FolderOfPath(PathToBytes(path)));
+  lastFolder_.MoveToFolderOf(PathToBytes(path));
   SetCaption(CaptionAfterDrop(PathToBytes(path), form_.Edit(EditId::LabeledEdit1).text));
 }
 

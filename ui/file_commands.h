@@ -7,6 +7,7 @@
 #include "files/settings_location.h"
 #include "model/comparison_form.h"
 #include "platform/qt/services.h"
+#include "ui/last_folder.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,7 @@ class FileCommands : public QObject {
   // drop and start-up moves to the folder of its file. The settings file lies beside
   // `executablePath`, the running program's path, or where ChooseSettingsFilePaths puts it when
   // that folder or the file there may not be written.
-  FileCommands(QWidget& window, ComparisonForm& form, Services services, QString& lastFolder,
+  FileCommands(QWidget& window, ComparisonForm& form, Services services, LastFolder& lastFolder,
                std::function<void()> showModelState, const QString& executablePath);
   ~FileCommands() override;
 
@@ -68,7 +69,7 @@ class FileCommands : public QObject {
   QWidget& window_;
   ComparisonForm& form_;
   Services services_;
-  QString& lastFolder_;
+  LastFolder& lastFolder_;
   std::function<void()> showModelState_;
   QString executablePath_;
   SettingsFilePaths settingsPaths_;  // bytes

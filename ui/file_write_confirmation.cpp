@@ -2,7 +2,6 @@
 #include "ui/file_write_confirmation.h"
 
 #include "platform/qt/qt_text.h"
-#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
 #include <QDir>
@@ -23,14 +22,14 @@ FileDialogRequest ExportSaveRequest(const QString& filter, const QString& defaul
 
 bool WriteAndConfirm(const QString& path, const std::function<std::optional<Failure>()>& write,
                      const std::function<QString(const QString&, const Failure&)>& errorMessage,
-                     MessageBoxes& messageBoxes, QString& lastFolder) {
+                     MessageBoxes& messageBoxes, LastFolder& lastFolder) {
   const QString shownPath = QDir::toNativeSeparators(path);
   if (const std::optional<Failure> failure = write()) {
     messageBoxes.Error(errorMessage(shownPath, *failure));
     return false;
   }
   messageBoxes.Notice(shownPath + FromUtf8(SavedNotice));
-  lastFolder = PathFromBytes(FolderOfPath(PathToBytes(path)));
+  lastFolder.MoveToFolderOf(PathToBytes(path));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/system/failure.h"
+#include "ui/last_folder.h"
 
 #include <QString>
 
@@ -24,6 +25,6 @@ FileDialogRequest ExportSaveRequest(const QString& filter, const QString& defaul
 // the file was written.
 bool WriteAndConfirm(const QString& path, const std::function<std::optional<Failure>()>& write,
                      const std::function<QString(const QString&, const Failure&)>& errorMessage,
-                     MessageBoxes& messageBoxes, QString& lastFolder);
+                     MessageBoxes& messageBoxes, LastFolder& lastFolder);
 
 }  // namespace tarvola

@@ -1,11 +1,11 @@
 // Help menu commands through the shell, and the About box shown without blocking.
 #include "ui/help_menu_commands.h"
 
-#include "desktop/about_box.h"
 #include "desktop/launch_targets.h"
 #include "platform/qt/qt_text.h"
 #include "resources/about_texts.h"
 #include "resources/app_icon.h"
+#include "ui/about_box.h"
 
 namespace tarvola {
 

@@ -17,8 +17,8 @@ class AboutBox;
 // them.
 class HelpMenuCommands {
  public:
-  // `executablePath`: the running executable's absolute path (UTF-8), beside which the help file
-  // lies.
+  // `executablePath`: the running executable's absolute path (file-name bytes), beside which the
+  // help file lies.
   HelpMenuCommands(Shell& shell, MessageBoxes& messageBoxes, std::string executablePath);
 
   // Calc1Click: starts the first calculator found on the search path; the error box says when

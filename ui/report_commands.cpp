@@ -20,7 +20,8 @@ const QString kCsvFileFilter = QStringLiteral("CSVファイル (*.CSV)|*.CSV");
 
 }  // namespace
 
-ReportCommands::ReportCommands(const ComparisonForm& form, Services services, QString& lastFolder)
+ReportCommands::ReportCommands(const ComparisonForm& form, Services services,
+                               LastFolder& lastFolder)
     : form_(form), services_(services), lastFolder_(lastFolder) {}
 
 std::string ReportCommands::Timestamp() const {
@@ -34,8 +35,8 @@ void ReportCommands::CopyReportToClipboard() {
 
 void ReportCommands::SaveReportAsTextFile() {
   const ReportLines lines = BuildReport(form_, Timestamp());
-  const std::optional<QString> path = services_.fileDialogs.Save(
-      ExportSaveRequest(kTextFileFilter, QStringLiteral("txt"), lastFolder_, textFileName_));
+  const std::optional<QString> path = services_.fileDialogs.Save(ExportSaveRequest(
+      kTextFileFilter, QStringLiteral("txt"), lastFolder_.Folder(), textFileName_));
   if (!path) return;
   textFileName_ = QFileInfo(*path).fileName();
   WriteFileAndConfirm(*path, ReportText(lines));
@@ -49,7 +50,7 @@ void ReportCommands::MailReport() {
 
 void ReportCommands::ExportWorksheet() {
   const std::optional<QString> path = services_.fileDialogs.Save(
-      ExportSaveRequest(kCsvFileFilter, QStringLiteral("CSV"), lastFolder_, csvFileName_));
+      ExportSaveRequest(kCsvFileFilter, QStringLiteral("CSV"), lastFolder_.Folder(), csvFileName_));
   if (!path) return;
   csvFileName_ = QFileInfo(*path).fileName();
   const Worksheet sheet = BuildWorksheet(form_, Timestamp());

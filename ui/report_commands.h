@@ -5,6 +5,7 @@
 
 #include "model/comparison_form.h"
 #include "platform/qt/services.h"
+#include "ui/last_folder.h"
 
 #include <QString>
 #include <string>
@@ -16,7 +17,7 @@ class ReportCommands {
   // Reads `form` as it stands at each command and the date from the services' clock;
   // `lastFolder` is the window's LastFolder, where the save dialogs open and which a successful
   // file command moves to the folder of its file.
-  ReportCommands(const ComparisonForm& form, Services services, QString& lastFolder);
+  ReportCommands(const ComparisonForm& form, Services services, LastFolder& lastFolder);
 
   // The report text as plain text on the clipboard. Reports nothing.
   void CopyReportToClipboard();
@@ -35,7 +36,7 @@ class ReportCommands {
 
   const ComparisonForm& form_;
   Services services_;
-  QString& lastFolder_;
+  LastFolder& lastFolder_;
   // Each save dialog offers the name chosen the time before.
   QString textFileName_;
   QString csvFileName_;

@@ -13,7 +13,8 @@ namespace tarvola {
 
 class ShortcutCommands {
  public:
-  // `executablePath`: the running executable's absolute path (UTF-8), the shortcut's target.
+  // `executablePath`: the running executable's absolute path (file-name bytes), the shortcut's
+  // target.
   // `environment`: where HOME and the XDG variables are read.
   ShortcutCommands(MessageBoxes& messageBoxes, std::string executablePath,
                    Environment environment = ProcessEnvironment());

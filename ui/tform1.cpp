@@ -214,7 +214,9 @@ void TForm1::BuildGroupBox1() {
 
   ComboBox1 = new EditableComboBox(GroupBox1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-  for (const char* item : ComparisonForm::kTripKindItems) ComboBox1->addItem(FromUtf8(item));
+  for (const TripKind kind : ComparisonForm::kTripKindItems) {
+    ComboBox1->addItem(FromUtf8(TripKindWord(kind)));
+  }
   ComboBox1->setCursor(Qt::PointingHandCursor);
   ComboBox1->setGeometry(173, 24, 53, FontBoundHeight());
   scaledControls_.push_back(ComboBox1);
@@ -606,11 +608,12 @@ void TForm1::ShowTripKind() {
   const QString text = FromUtf8(state.text);
   const bool textStays = line->text() == text;
   const int caret = line->cursorPosition();
-  if (ComboBox1->currentIndex() != state.itemIndex) {
-    if (state.itemIndex < 0 && textStays) {
+  const int index = TripKindIndex(state.kind);
+  if (ComboBox1->currentIndex() != index) {
+    if (state.kind == TripKind::None && textStays) {
       ComboBox1->SelectNoItemKeepingEdit();
     } else {
-      ComboBox1->setCurrentIndex(state.itemIndex);
+      ComboBox1->setCurrentIndex(index);
     }
   }
   if (line->text() != text) line->setText(text);

@@ -42,6 +42,7 @@
 #include "platform/qt/services.h"
 #include "ui/file_commands.h"
 #include "ui/help_menu_commands.h"
+#include "ui/last_folder.h"
 #include "ui/report_commands.h"
 #include "ui/result_label.h"
 #include "ui/shortcut_commands.h"
@@ -253,7 +254,7 @@ class TForm1 : public QMainWindow {
 
   ComparisonForm model_;
   Services services_;
-  QString LastFolder;  // where every file dialog opens
+  tarvola::LastFolder LastFolder;  // where every file dialog opens
   std::string commandLineFile_;
   FileCommands fileCommands_;
   ReportCommands reportCommands_;

@@ -19,6 +19,7 @@ std::string ErrorBoxText(std::string_view message) {
   const std::string_view ending = EndsAtOrBeforePeriod(message) ? "" : ".";
   std::string text;
   text.reserve(message.size() + ending.size());
+  // Appended piece by piece: GCC 12 reports a false -Wrestrict on "..." + std::string + "...".
   text.append(message).append(ending);
   return text;
 }

@@ -18,7 +18,7 @@ TEST(CliOptionsTest, DefaultsAreTheFormsStartValues) {
   ASSERT_TRUE(parsed.request);
   const ComparisonInputs& in = parsed.request->inputs;
   EXPECT_EQ(in.fareText, "");
-  EXPECT_EQ(in.tripKindIndex, 1);
+  EXPECT_EQ(TripKindIndex(in.tripKind), 1);
   EXPECT_EQ(in.tripCount, 10);
   EXPECT_TRUE(in.faresMode);
   EXPECT_EQ(in.faresPerBook, 10);
@@ -36,7 +36,7 @@ TEST(CliOptionsTest, ReadsEveryOption) {
   ASSERT_TRUE(parsed.request) << parsed.error;
   const ComparisonInputs& in = parsed.request->inputs;
   EXPECT_EQ(in.fareText, "200");
-  EXPECT_EQ(in.tripKindIndex, -1);
+  EXPECT_EQ(TripKindIndex(in.tripKind), -1);
   EXPECT_EQ(in.tripCount, 180);
   EXPECT_FALSE(in.faresMode);
   EXPECT_EQ(in.faresPerBook, 1);
@@ -86,11 +86,11 @@ TEST(CliOptionsTest, InputsAreTakenAsADataFileWithTheSameValuesIsLoaded) {
         ProfileDocument::FromBytes(Utf8ToCp932("[DATA]\r\n" + c.dataLines));
     ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), loaded);
     const ComparisonInputs fromFile = loaded.CurrentInputs();
-    EXPECT_EQ(std::tie(in.fareText, in.tripKindIndex, in.tripCount, in.faresMode, in.faresPerBook,
+    EXPECT_EQ(std::tie(in.fareText, in.tripKind, in.tripCount, in.faresMode, in.faresPerBook,
                        in.ticketsPerBook, in.bookPriceText, in.passPriceText),
-              std::tie(fromFile.fareText, fromFile.tripKindIndex, fromFile.tripCount,
-                       fromFile.faresMode, fromFile.faresPerBook, fromFile.ticketsPerBook,
-                       fromFile.bookPriceText, fromFile.passPriceText))
+              std::tie(fromFile.fareText, fromFile.tripKind, fromFile.tripCount, fromFile.faresMode,
+                       fromFile.faresPerBook, fromFile.ticketsPerBook, fromFile.bookPriceText,
+                       fromFile.passPriceText))
         << c.dataLines;
   }
 }
@@ -117,7 +117,7 @@ TEST(CliOptionsTest, TakesValuesAfterAnEqualsSignAndFilesAfterTwoDashes) {
       ParseCliArguments({"compare", "--fare=230", "--trip-kind=片道", "--trips=40", "--pass="});
   ASSERT_TRUE(parsed.request) << parsed.error;
   EXPECT_EQ(parsed.request->inputs.fareText, "230");
-  EXPECT_EQ(parsed.request->inputs.tripKindIndex, 0);
+  EXPECT_EQ(TripKindIndex(parsed.request->inputs.tripKind), 0);
   EXPECT_EQ(parsed.request->inputs.tripCount, 40);
   EXPECT_EQ(parsed.request->inputs.passPriceText, "");
 

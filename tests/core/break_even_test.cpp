@@ -15,7 +15,7 @@ ComparisonInputs Route(std::string fare, int tripKind, bool faresMode, int fares
                        int ticketsPerBook, std::string bookPrice, std::string pass) {
   ComparisonInputs in;
   in.fareText = std::move(fare);
-  in.tripKindIndex = tripKind;
+  in.tripKind = TripKindFromIndex(tripKind);
   in.faresMode = faresMode;
   in.faresPerBook = static_cast<std::int16_t>(faresPerBook);
   in.ticketsPerBook = static_cast<std::int16_t>(ticketsPerBook);

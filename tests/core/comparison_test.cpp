@@ -9,7 +9,7 @@ namespace {
 ComparisonInputs ExampleA() {
   ComparisonInputs in;
   in.fareText = "230";
-  in.tripKindIndex = 1;
+  in.tripKind = TripKind::RoundTrip;
   in.tripCount = 10;
   in.faresPerBook = 10;
   in.ticketsPerBook = 11;
@@ -86,7 +86,7 @@ const SentenceCase kSentenceCases[] = {
     {"ExampleB",
      With(ExampleA(),
           [](auto& in) {
-            in.tripKindIndex = 0;
+            in.tripKind = TripKind::OneWay;
             in.tripCount = 40;
             in.passPriceText = "7000";
           }),
@@ -117,7 +117,7 @@ const SentenceCase kSentenceCases[] = {
     {"NoTripKind",
      With(ExampleA(),
           [](auto& in) {
-            in.tripKindIndex = -1;
+            in.tripKind = TripKind::None;
             in.passPriceText = "";
           }),
      "0円。", "0枚分は、回数券 0冊(0枚)で 0円、残りが 0枚で 0円、合計 0円。",
@@ -125,7 +125,7 @@ const SentenceCase kSentenceCases[] = {
     {"FewerRidesThanABook",
      With(ExampleA(),
           [](auto& in) {
-            in.tripKindIndex = 0;
+            in.tripKind = TripKind::OneWay;
             in.tripCount = 5;
             in.passPriceText = "";
           }),

@@ -77,5 +77,23 @@ TEST(IntegerToTextTest, WritesPlainDecimal) {
   EXPECT_EQ(IntegerToText(-2147483647 - 1), "-2147483648");
 }
 
+TEST(RealToTextTest, ShortestTextReadsBackExactly) {
+  EXPECT_EQ(RealToText(12), "12");
+  EXPECT_EQ(RealToText(0.1), "0.1");
+  EXPECT_EQ(RealToText(2530.5), "2530.5");
+  EXPECT_EQ(RealToText(1e21), "1e+21");
+  std::string out = "x=";
+  AppendReal(out, -0.25);
+  EXPECT_EQ(out, "x=-0.25");
+}
+
+TEST(RealToTenthsTextTest, RoundsToOneDecimalAndDropsZeroTenthsAndNegativeZero) {
+  EXPECT_EQ(RealToTenthsText(12.25), "12.2");  // 12.25 is exact: ties go to even
+  EXPECT_EQ(RealToTenthsText(12.96), "13");
+  EXPECT_EQ(RealToTenthsText(640), "640");
+  EXPECT_EQ(RealToTenthsText(-0.04), "0");
+  EXPECT_EQ(RealToTenthsText(-3.5), "-3.5");
+}
+
 }  // namespace
 }  // namespace tarvola

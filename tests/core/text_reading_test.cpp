@@ -78,5 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"1e400", 0}, RealCase{"-1e400", 0},
                     RealCase{"1e99999999999999999999", 0}, RealCase{"1e-99999999999999999", 0}));
 
+// Written numbers are the typed ones without blanks around them nor a bare exponent letter;
+// the size of the value plays no part.
+TEST(IsRealNumberTextTest, WrittenFormsAreTheStricterOnes) {
+  struct Case {
+    std::string_view text;
+    bool typed;
+    bool written;
+  };
+  const Case cases[] = {
+      {"-2e3", true, true}, {"+.5", true, true},  {"5.", true, true},     {"1e400", true, true},
+      {" 5", true, false},  {"-5 ", true, false}, {"1e", true, false},    {"1e+", true, false},
+      {".", false, false},  {"", false, false},   {"-2+3", false, false}, {"1,000", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsRealNumberText(c.text, RealForms::Typed), c.typed) << '"' << c.text << '"';
+    EXPECT_EQ(IsRealNumberText(c.text, RealForms::Written), c.written) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace tarvola

@@ -39,7 +39,7 @@ struct InputsShown {
 inline InputsShown Shown(ComparisonForm& form) {
   const ComparisonInputs inputs = form.CurrentInputs();
   return {inputs.fareText,
-          inputs.tripKindIndex,
+          TripKindIndex(inputs.tripKind),
           form.Edit(EditId::LabeledEdit2).text,
           inputs.tripCount,
           inputs.faresMode,
@@ -68,7 +68,7 @@ inline void PrintTo(const InputsShown& shown, std::ostream* out) {
 // book go before and after the fares per book, which the rules keep at or below them.
 inline void EnterInputs(ComparisonForm& form, const InputsShown& inputs) {
   form.SetEditText(EditId::LabeledEdit1, inputs.fare);
-  form.SetTripKindIndex(inputs.tripKind);
+  form.SetTripKind(TripKindFromIndex(inputs.tripKind));
   form.SetSpinPosition(SpinId::UpDown2, inputs.trips);
   if (inputs.faresMode) {
     form.CheckRadioButton1();

@@ -33,9 +33,9 @@ TEST(RouteListTest, ReadsEveryEncodingAndLineEnd) {
     ASSERT_TRUE(list.result.error.empty()) << list.result.error;
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.rows[0].name, "A");
-    EXPECT_EQ(list.rows[0].inputs.tripKindIndex, 1);
+    EXPECT_EQ(list.rows[0].inputs.tripKind, TripKind::RoundTrip);
     EXPECT_EQ(list.rows[0].inputs.fareText, "230");
-    EXPECT_EQ(list.rows[1].inputs.tripKindIndex, 0);
+    EXPECT_EQ(list.rows[1].inputs.tripKind, TripKind::OneWay);
     EXPECT_EQ(list.rows[1].line, 3);
     EXPECT_TRUE(list.rows[1].error.empty()) << list.rows[1].error;
   }

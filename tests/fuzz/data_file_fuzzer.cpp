@@ -34,7 +34,7 @@ void CheckModel(ComparisonForm& form) {
     FUZZ_CHECK(form.Edit(state.edit).text == std::to_string(state.position));
   }
   FUZZ_CHECK(form.Spin(SpinId::UpDown2).max == 180 && form.Spin(SpinId::UpDown4).max == 100);
-  const int tripKind = form.TripKind().itemIndex;
+  const int tripKind = TripKindIndex(form.TripKind().kind);
   FUZZ_CHECK(tripKind >= -1 && tripKind <= 1);
   FUZZ_CHECK(form.RadioButton1().checked != form.RadioButton2().checked);
   // The results shown are those of the inputs shown.
@@ -164,7 +164,7 @@ void CheckSaveAndLoad(ComparisonForm& form) {
   Load(ProfileDocument::FromBytes(document.Bytes()), loaded);
   const ComparisonInputs before = form.CurrentInputs();
   const ComparisonInputs after = loaded.CurrentInputs();
-  FUZZ_CHECK(after.tripKindIndex == before.tripKindIndex && after.tripCount == before.tripCount &&
+  FUZZ_CHECK(after.tripKind == before.tripKind && after.tripCount == before.tripCount &&
              after.faresMode == before.faresMode && after.faresPerBook == before.faresPerBook &&
              after.ticketsPerBook == before.ticketsPerBook);
   for (const EditId edit : {EditId::LabeledEdit1, EditId::LabeledEdit5, EditId::LabeledEdit6}) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ComparisonInputs& in = row.inputs;
     FUZZ_CHECK(fuzz::IsValidUtf8(in.fareText) && fuzz::IsValidUtf8(in.bookPriceText) &&
                fuzz::IsValidUtf8(in.passPriceText));
-    FUZZ_CHECK(in.tripKindIndex >= -1 && in.tripKindIndex <= 1);
+    FUZZ_CHECK(in.tripKind == TripKindFromIndex(TripKindIndex(in.tripKind)));
     FUZZ_CHECK(in.tripCount >= 1 && in.tripCount <= kMaxTripCount);
     FUZZ_CHECK(in.faresPerBook >= 1 && in.faresPerBook <= kMaxBookFigure);
     FUZZ_CHECK(in.ticketsPerBook >= 1 && in.ticketsPerBook <= kMaxBookFigure);

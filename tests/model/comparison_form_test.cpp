@@ -91,7 +91,7 @@ TEST_F(ComparisonFormTest, StartsAsTheFormDefinesIt) {
     EXPECT_EQ(spin.edit, expected.edit);
   }
 
-  EXPECT_EQ(form.TripKind().itemIndex, 1);
+  EXPECT_EQ(TripKindIndex(form.TripKind().kind), 1);
   EXPECT_EQ(form.TripKind().text, "往復");
   EXPECT_FALSE(form.TripKind().enabled);
   EXPECT_EQ(form.TripKind().color, InputColor::ButtonFace);
@@ -230,7 +230,7 @@ TEST_F(ComparisonFormTest, EmptyingTheFareEmptiesBothMoneyBoxesAndKeepsTheCounts
   EXPECT_FALSE(form.Spin(SpinId::UpDown3).enabled);
   EXPECT_FALSE(form.RadioButton2().enabled);
   for (int i = 0; i < kLabelCount; ++i) EXPECT_FALSE(form.Label(static_cast<LabelId>(i)).enabled);
-  EXPECT_EQ(form.TripKind().itemIndex, 0);
+  EXPECT_EQ(TripKindIndex(form.TripKind().kind), 0);
   EXPECT_EQ(Text(EditId::LabeledEdit2), "20");
   EXPECT_EQ(Text(EditId::LabeledEdit3), "10");
   EXPECT_EQ(Text(EditId::LabeledEdit4), "12");
@@ -255,14 +255,14 @@ TEST_F(ComparisonFormTest, ChoosingTheOtherTripKindKeepsTheRides) {
     SCOPED_TRACE(testing::Message() << c.fromKind << " " << c.trips << " -> " << c.toKind);
     ComparisonForm fresh;
     fresh.SetEditText(EditId::LabeledEdit1, "230");
-    fresh.SetTripKindIndex(c.fromKind);
+    fresh.SetTripKind(TripKindFromIndex(c.fromKind));
     fresh.SetEditText(EditId::LabeledEdit2, c.trips);
     fresh.TakeEffects();
 
     fresh.PickTripKind(c.toKind);
 
-    EXPECT_EQ(fresh.TripKind().itemIndex, c.toKind);
-    EXPECT_EQ(fresh.TripKind().text, ComparisonForm::kTripKindItems[c.toKind]);
+    EXPECT_EQ(TripKindIndex(fresh.TripKind().kind), c.toKind);
+    EXPECT_EQ(fresh.TripKind().text, TripKindWord(TripKindFromIndex(c.toKind)));
     EXPECT_EQ(fresh.Edit(EditId::LabeledEdit2).text, c.convertedTrips);
     EXPECT_EQ(fresh.LastCalculation().rideCount, c.rides);
     if (c.tripsRewritten) {
@@ -305,7 +305,7 @@ TEST_F(ComparisonFormTest, TypingInTheTripKindBoxCompletesOrSelectsNothing) {
     fresh.SetEditText(EditId::LabeledEdit1, "230");
     fresh.TakeEffects();
     fresh.EditTripKindText(c.text, c.typed);
-    EXPECT_EQ(fresh.TripKind().itemIndex, c.index);
+    EXPECT_EQ(TripKindIndex(fresh.TripKind().kind), c.index);
     EXPECT_EQ(fresh.TripKind().text, c.shown);
     const std::vector<FormEffect> effects = fresh.TakeEffects();
     ASSERT_FALSE(effects.empty());
@@ -315,15 +315,15 @@ TEST_F(ComparisonFormTest, TypingInTheTripKindBoxCompletesOrSelectsNothing) {
 
 TEST_F(ComparisonFormTest, PastingAnItemsTextConvertsTheTripsAsForNoTripKind) {
   Type(EditId::LabeledEdit1, "230");
-  ASSERT_EQ(form.TripKind().itemIndex, 1);
+  ASSERT_EQ(TripKindIndex(form.TripKind().kind), 1);
   form.EditTripKindText("片道", false);
-  EXPECT_EQ(form.TripKind().itemIndex, -1);
+  EXPECT_EQ(TripKindIndex(form.TripKind().kind), -1);
   EXPECT_EQ(Text(EditId::LabeledEdit2), "10");
   EXPECT_EQ(form.Label(LabelId::Label1).caption, "0円。");
 
   // Only a pick selects the item, converting from the no rides counted last.
   form.PickTripKind(0);
-  EXPECT_EQ(form.TripKind().itemIndex, 0);
+  EXPECT_EQ(TripKindIndex(form.TripKind().kind), 0);
   EXPECT_EQ(Text(EditId::LabeledEdit2), "1");
   EXPECT_EQ(form.Label(LabelId::Label1).caption, "230円。");
 }
@@ -344,12 +344,12 @@ TEST_F(ComparisonFormTest, SettingTheTripKindIndexRunsNoRule) {
   Type(EditId::LabeledEdit1, "230");
   form.TakeEffects();
   for (int index : {0, -1, 2, 1}) {
-    form.SetTripKindIndex(index);
-    EXPECT_EQ(form.TripKind().itemIndex, index == 2 ? -1 : index);
+    form.SetTripKind(TripKindFromIndex(index));
+    EXPECT_EQ(TripKindIndex(form.TripKind().kind), index == 2 ? -1 : index);
     EXPECT_EQ(form.TripKind().text,
-              index >= 0 && index <= 1 ? ComparisonForm::kTripKindItems[index] : "");
+              index >= 0 && index <= 1 ? TripKindWord(TripKindFromIndex(index)) : "");
   }
-  form.SetTripKindIndex(0);
+  form.SetTripKind(TripKind::OneWay);
   EXPECT_EQ(Text(EditId::LabeledEdit2), "10");
   EXPECT_EQ(form.LastCalculation().rideCount, 20);
   EXPECT_THAT(form.TakeEffects(), IsEmpty());
@@ -541,7 +541,7 @@ TEST_F(ComparisonFormTest, ClearReturnsToTheNoFareStateAndResetsTheTrips) {
   EXPECT_EQ(Text(EditId::LabeledEdit2), "10");
   EXPECT_EQ(Text(EditId::LabeledEdit5), "");
   EXPECT_EQ(form.CurrentInputs().tripCount, 10);
-  EXPECT_EQ(form.TripKind().itemIndex, 0);
+  EXPECT_EQ(TripKindIndex(form.TripKind().kind), 0);
   EXPECT_EQ(Text(EditId::LabeledEdit3), "8");
   EXPECT_EQ(Text(EditId::LabeledEdit4), "9");
   EXPECT_FALSE(form.Edit(EditId::LabeledEdit2).enabled);

@@ -10,7 +10,7 @@ namespace {
 ComparisonInputs Inputs(std::string fare, int tripKind, std::string pass) {
   ComparisonInputs in;
   in.fareText = std::move(fare);
-  in.tripKindIndex = tripKind;
+  in.tripKind = TripKindFromIndex(tripKind);
   in.passPriceText = std::move(pass);
   return in;
 }

@@ -16,7 +16,7 @@ namespace {
 ComparisonInputs Route(std::string fare, int tripKind, int trips, std::string pass) {
   ComparisonInputs in;
   in.fareText = std::move(fare);
-  in.tripKindIndex = tripKind;
+  in.tripKind = TripKindFromIndex(tripKind);
   in.tripCount = static_cast<std::int16_t>(trips);
   in.passPriceText = std::move(pass);
   return in;

@@ -121,9 +121,9 @@ TEST_F(WorksheetTest, AmountModeTakesTheBookAmountAndPricesBooksByIt) {
 }
 
 TEST_F(WorksheetTest, TripKindNumberFollowsTheSelection) {
-  form.SetTripKindIndex(-1);
+  form.SetTripKind(TripKind::None);
   EXPECT_EQ(Build()[1][3], "0");
-  form.SetTripKindIndex(0);
+  form.SetTripKind(TripKind::OneWay);
   EXPECT_EQ(Build()[1][3], "1");
 }
 
@@ -174,11 +174,25 @@ TEST(ValueCellTest, TextThatWouldRunAsAFormulaStaysText) {
     std::string cell;
   };
   const Case cases[] = {
-      {"", ""},          {"230", "230"},    {"-5", "-5"},
-      {"+1.5", "+1.5"},  {"-2e3", "-2e3"},  {"1=1", "1=1"},
-      {"abc", "abc"},    {"=1+1", "'=1+1"}, {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
-      {"-2+3", "'-2+3"}, {"-", "'-"},       {"@SUM(A1)", "'@SUM(A1)"},
-      {"\t=1", "'\t=1"}, {"\r=1", "'\r=1"}, {"\0=1+2"s, "'\0=1+2"s},
+      {"", ""},
+      {"230", "230"},
+      {"-5", "-5"},
+      {"+1.5", "+1.5"},
+      {"-2e3", "-2e3"},
+      {"1=1", "1=1"},
+      {"abc", "abc"},
+      {"=1+1", "'=1+1"},
+      {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+      {"-2+3", "'-2+3"},
+      {"-", "'-"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "'\r=1"},
+      {"\0=1+2"s, "'\0=1+2"s},
+      // A spreadsheet reads no blanks around a number nor an exponent without digits.
+      {"-5 ", "'-5 "},
+      {"-2e", "'-2e"},
+      {"-1e999", "-1e999"},
   };
   for (const Case& c : cases) EXPECT_EQ(ValueCell(c.text), c.cell) << c.text;
 }

@@ -3,10 +3,10 @@
 // changed result, and the contrast of every text under a light and a dark palette.
 #include "ui/tform1.h"
 
-#include "desktop/about_box.h"
-#include "desktop/colour_contrast.h"
 #include "resources/app_icon.h"
 #include "tests/support/test_services.h"
+#include "ui/about_box.h"
+#include "ui/colour_contrast.h"
 
 #include "ui/editable_combo_box.h"
 #include "ui/labeled_edit.h"

@@ -63,7 +63,7 @@ class ScopedEnvironment {
 // A window with one edit (which takes text drops of its own) and the file commands over it.
 struct WindowWithFileCommands {
   WindowWithFileCommands(TestServices& services, const std::string& executablePath,
-                         QString& lastFolder) {
+                         LastFolder& lastFolder) {
     window.resize(481, 380);
     commands = std::make_unique<FileCommands>(
         window, form, services.services(), lastFolder, [this] { ++mirrored; }, Q(executablePath));
@@ -84,7 +84,7 @@ class FileCommandsTest : public testing::Test {
   const std::string settingsPath = folder.Path("tarvola.ini");
   const std::string dataPath = folder.Path("route.dat");
   TestServices services;
-  QString lastFolder = QStringLiteral("/nowhere/");
+  LastFolder lastFolder{QStringLiteral("/nowhere/")};
   WindowWithFileCommands main{services, executable, lastFolder};
   ComparisonForm& form = main.form;
   QWidget& window = main.window;
@@ -106,16 +106,16 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndNamesTheWindowAfterIt) {
   EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "9430");
   EXPECT_GT(main.mirrored, 0);
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 
   // Cancelling changes nothing.
   window.setWindowTitle(QStringLiteral("Tarvola"));
-  lastFolder = QStringLiteral("/elsewhere/");
+  lastFolder = LastFolder(QStringLiteral("/elsewhere/"));
   services.fileDialogs.CancelNext();
   commands.Open1Click();
   EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "9430");
   EXPECT_EQ(window.windowTitle(), "Tarvola");
-  EXPECT_EQ(lastFolder, "/elsewhere/");
+  EXPECT_EQ(lastFolder.Folder(), "/elsewhere/");
   EXPECT_TRUE(services.messageBoxes.shown().empty());
 
   // A name that does not exist resets every input and still names the window.
@@ -123,7 +123,7 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndNamesTheWindowAfterIt) {
   commands.Open1Click();
   EXPECT_EQ(Shown(form), DefaultInputs());
   EXPECT_EQ(window.windowTitle(), "missing.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 
   // A name holding Qt's mark for modified windows shows as it is written.
   services.fileDialogs.ChooseNext(Q(folder.Path("a[*]b.dat")));
@@ -149,7 +149,7 @@ TEST_F(FileCommandsTest, SaveDataWritesTheFileConfirmsAndNamesTheWindow) {
             (std::vector<FakeMessageBoxes::Shown>{
                 {FakeMessageBoxes::Shown::Kind::Notice, Q(dataPath) + " に保存しました。"}}));
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 
   ComparisonForm loaded;
   LoadComparisonData(dataPath, loaded);
@@ -178,7 +178,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
             (std::vector<FakeMessageBoxes::Shown>{
                 {FakeMessageBoxes::Shown::Kind::Error, Q(dataPath) + " に書き込めません"}}));
   EXPECT_EQ(window.windowTitle(), "Tarvola");
-  EXPECT_EQ(lastFolder, "/nowhere/");
+  EXPECT_EQ(lastFolder.Folder(), "/nowhere/");
   EXPECT_EQ(ReadBytes(dataPath), oldBytes);
 }
 
@@ -206,13 +206,13 @@ TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(main.edit->text(), "");
   EXPECT_EQ(window.windowTitle(), "経路.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(deepFolder + "/"));
+  EXPECT_EQ(lastFolder.Folder(), Q(deepFolder + "/"));
 
   // A file that leaves no fare gives the title alone.
   commands.LoadDroppedFile(Q(settingsPath));
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "");
   EXPECT_EQ(window.windowTitle(), "Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 }
 
 TEST_F(FileCommandsTest, FirstStartCentresTheWindowWithEverythingAtItsDefault) {
@@ -223,7 +223,7 @@ TEST_F(FileCommandsTest, FirstStartCentresTheWindowWithEverythingAtItsDefault) {
   EXPECT_EQ(window.windowState(), Qt::WindowNoState);
   EXPECT_EQ(Shown(form), DefaultInputs());
   EXPECT_EQ(window.windowTitle(), "Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
   EXPECT_EQ(commands.SettingsPath(), Q(settingsPath));
 }
 
@@ -236,7 +236,7 @@ TEST_F(FileCommandsTest, TheCommandLineFileReplacesTheKeptInputs) {
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(form.Edit(EditId::LabeledEdit5).text, "");
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 }
 
 // The settings file named as the argument: the title alone when spelled as the settings path, the
@@ -252,11 +252,11 @@ TEST_F(FileCommandsTest, StartUpCaptionFollowsTheArgument) {
       {folder.Path("missing.dat"), "Tarvola"},
   };
   for (const auto& entry : cases) {
-    QString startFolder;
+    LastFolder startFolder;
     WindowWithFileCommands started(services, executable, startFolder);
     started.commands->RestoreAtStartup(entry.argument);
     EXPECT_EQ(started.window.windowTitle(), entry.caption) << entry.argument;
-    EXPECT_EQ(startFolder, Q(FolderOfPath(entry.argument))) << entry.argument;
+    EXPECT_EQ(startFolder.Folder(), Q(FolderOfPath(entry.argument))) << entry.argument;
   }
 }
 
@@ -271,18 +271,18 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
   const QRect bounds(PrimaryTopLeft() + QPoint(30, 40), QSize(520, 410));
   window.setGeometry(bounds);
   EnterInputs(form, {"230", 0, "20", 20, false, "10", 10, "11", 11, "2100", "9430"});
-  lastFolder = QStringLiteral("/home/jo/");
+  lastFolder = LastFolder(QStringLiteral("/home/jo/"));
   commands.SaveAtClose(true);
   EXPECT_NE(ReadBytes(settingsPath).find(Utf8ToCp932("\r\nフォルダ=/home/jo/\r\n")),
             std::string::npos);
 
-  QString nextFolder;
+  LastFolder nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
   EXPECT_TRUE(next.commands->RestoreAtStartup({}));
   EXPECT_EQ(next.window.geometry(), bounds);
   EXPECT_EQ(next.window.windowState(), Qt::WindowNoState);
   EXPECT_EQ(Shown(next.form), Shown(form));
-  EXPECT_EQ(nextFolder, Q(Folder()));  // the kept folder does not come back
+  EXPECT_EQ(nextFolder.Folder(), Q(Folder()));  // the kept folder does not come back
   EXPECT_TRUE(services.messageBoxes.shown().empty());
 }
 
@@ -299,7 +299,7 @@ TEST_F(FileCommandsTest, AMaximisedCloseStartsMaximisedOverTheNormalBounds) {
   EXPECT_EQ(ReadInteger(settings, "POSITION", "Left", 0), -300);
   EXPECT_EQ(ReadInteger(settings, "POSITION", "Right", 0), 200);
 
-  QString nextFolder;
+  LastFolder nextFolder;
   WindowWithFileCommands next(services, executable, nextFolder);
   next.commands->RestoreAtStartup({});
   EXPECT_TRUE(next.window.windowState() & Qt::WindowMaximized);
@@ -326,7 +326,7 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenMovesToTheConfiguration
   const std::string kept = configHome + "/tarvola/tarvola.ini";
   {
     const ScopedEnvironment environment("XDG_CONFIG_HOME", configHome);
-    QString startFolder;
+    LastFolder startFolder;
     WindowWithFileCommands first(services, executable, startFolder);
     first.commands->RestoreAtStartup({});
     EXPECT_EQ(first.form.Edit(EditId::LabeledEdit1).text, "120");
@@ -334,7 +334,7 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenMovesToTheConfiguration
     first.commands->SaveAtClose(true);
     EXPECT_TRUE(services.messageBoxes.shown().empty());
 
-    QString nextFolder;
+    LastFolder nextFolder;
     WindowWithFileCommands next(services, executable, nextFolder);
     next.commands->RestoreAtStartup({});
     EXPECT_EQ(next.form.Edit(EditId::LabeledEdit1).text, "230");
@@ -344,7 +344,7 @@ TEST_F(FileCommandsTest, ASettingsFileThatCannotBeWrittenMovesToTheConfiguration
 
   WriteBytes(folder.Path("no-folder"), "a file");
   const ScopedEnvironment environment("XDG_CONFIG_HOME", folder.Path("no-folder"));
-  QString startFolder;
+  LastFolder startFolder;
   WindowWithFileCommands stuck(services, executable, startFolder);
   stuck.commands->SaveAtClose(true);
   EXPECT_EQ(services.messageBoxes.shown(),
@@ -364,18 +364,18 @@ TEST_F(FileCommandsTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfiguratio
   ASSERT_EQ(chmod(programFolder.c_str(), 0555), 0);
   const ScopedEnvironment environment("XDG_CONFIG_HOME", configHome);
 
-  QString startFolder;
+  LastFolder startFolder;
   WindowWithFileCommands installed(services, programFolder + "/tarvola", startFolder);
   EXPECT_EQ(installed.commands->SettingsPath(), Q(kept));
   EnterInputs(installed.form, {"230", 1, "10", 10, true, "10", 10, "11", 11, "", "9430"});
   installed.commands->SaveAtClose(true);
   EXPECT_TRUE(services.messageBoxes.shown().empty());
 
-  QString nextFolder;
+  LastFolder nextFolder;
   WindowWithFileCommands next(services, programFolder + "/tarvola", nextFolder);
   EXPECT_TRUE(next.commands->RestoreAtStartup(std::string()));
   EXPECT_EQ(Shown(next.form), Shown(installed.form));
-  EXPECT_EQ(nextFolder, Q(configHome + "/tarvola/"));
+  EXPECT_EQ(nextFolder.Folder(), Q(configHome + "/tarvola/"));
   EXPECT_NE(ReadBytes(kept).find("\r\nPath=" + programFolder + "/\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(programFolder + "/tarvola.ini"));
 }
@@ -405,7 +405,7 @@ TEST_F(FileCommandsTest, TheCommandLineFileMayHaveANameOfAnyBytes) {
   commands.RestoreAtStartup(bytePath);
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(window.windowTitle(), "\uFFFD\uFFFD.dat - Tarvola");
-  EXPECT_EQ(lastFolder, Q(Folder()));
+  EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 }
 
 }  // namespace

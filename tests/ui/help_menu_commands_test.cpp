@@ -1,10 +1,10 @@
 // The Help menu's launchers and the About box command, with the shell and message box doubles.
 #include "ui/help_menu_commands.h"
 
-#include "desktop/about_box.h"
 #include "tests/support/fake_message_boxes.h"
 #include "tests/support/fake_shell.h"
 #include "tests/support/qt_printers.h"
+#include "ui/about_box.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

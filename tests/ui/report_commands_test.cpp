@@ -68,7 +68,7 @@ class ReportCommandsTest : public ::testing::Test {
   ComparisonForm form;
   TestServices doubles;
   SlowFileDialogs dialogs;
-  QString lastFolder = QStringLiteral("/start/folder/");
+  LastFolder lastFolder{QStringLiteral("/start/folder/")};
   ReportCommands commands;
 };
 
@@ -101,7 +101,7 @@ TEST_F(ReportCommandsTest, CancellingTheSaveDialogsChangesNothing) {
     EXPECT_TRUE(request.createPrompt);
   }
   EXPECT_THAT(doubles.messageBoxes.shown(), ::testing::IsEmpty());
-  EXPECT_EQ(lastFolder, QStringLiteral("/start/folder/"));
+  EXPECT_EQ(lastFolder.Folder(), QStringLiteral("/start/folder/"));
   EXPECT_EQ(ReadFile(existing), "old\r\n");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.txt"});
 }
@@ -115,7 +115,7 @@ TEST_F(ReportCommandsTest, TextFileHoldsTheReportDatedBeforeTheDialog) {
   EXPECT_EQ(ReadFile(path).toStdString(), Utf8ToCp932(ReportAt("2008/03/05(水) 09:07")));
   EXPECT_THAT(doubles.messageBoxes.shown(),
               ::testing::ElementsAre(Box{Box::Kind::Notice, path + " に保存しました。"}));
-  EXPECT_EQ(lastFolder, folder.path() + "/");
+  EXPECT_EQ(lastFolder.Folder(), folder.path() + "/");
 
   // The next time the dialog opens there and offers the name chosen before.
   dialogs.CancelNext();
@@ -137,7 +137,7 @@ TEST_F(ReportCommandsTest, WorksheetFileMatchesTheFixtureDatedAfterTheDialog) {
   EXPECT_EQ(ReadFile(path), expected);
   EXPECT_THAT(doubles.messageBoxes.shown(),
               ::testing::ElementsAre(Box{Box::Kind::Notice, path + " に保存しました。"}));
-  EXPECT_EQ(lastFolder, folder.path() + "/");
+  EXPECT_EQ(lastFolder.Folder(), folder.path() + "/");
 }
 
 TEST_F(ReportCommandsTest, ReadOnlyTargetIsReportedAndKeptAndLastFolderStays) {
@@ -154,7 +154,7 @@ TEST_F(ReportCommandsTest, ReadOnlyTargetIsReportedAndKeptAndLastFolderStays) {
       QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
   const Box expected{Box::Kind::Error, "ファイル \"" + path + "\" を作成できません。" + error};
   EXPECT_THAT(doubles.messageBoxes.shown(), ::testing::ElementsAre(expected, expected));
-  EXPECT_EQ(lastFolder, QStringLiteral("/start/folder/"));
+  EXPECT_EQ(lastFolder.Folder(), QStringLiteral("/start/folder/"));
 }
 
 TEST_F(ReportCommandsTest, MailProgramGetsOneAddressWhoseBodyHoldsLoadedText) {

@@ -311,7 +311,7 @@ TEST_P(TripKindEditTest, SelectsNoItem) {
   Settle();
   EXPECT_EQ(form_.ComboBox1->currentText(), Q(GetParam().shown));
   EXPECT_EQ(form_.ComboBox1->currentIndex(), -1);
-  EXPECT_EQ(form_.Model().TripKind().itemIndex, -1);
+  EXPECT_EQ(TripKindIndex(form_.Model().TripKind().kind), -1);
   EXPECT_EQ(form_.LabeledEdit2->text(), Q(GetParam().trips));
   EXPECT_EQ(form_.Label1->text(), Q(GetParam().label1));
 }

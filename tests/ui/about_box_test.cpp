@@ -1,7 +1,7 @@
 // The About box: its text, caption and buttons, how it closes, and its gradient background.
-#include "desktop/about_box.h"
+#include "ui/about_box.h"
 
-#include "desktop/colour_contrast.h"
+#include "ui/colour_contrast.h"
 
 #include "resources/app_icon.h"
 #include "tests/support/qt_printers.h"

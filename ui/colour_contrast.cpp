@@ -1,5 +1,5 @@
 // Relative luminance and contrast ratio of colours.
-#include "desktop/colour_contrast.h"
+#include "ui/colour_contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The About box's layout, buttons and gradient background.
-#include "desktop/about_box.h"
+#include "ui/about_box.h"
 
-#include "desktop/colour_contrast.h"
 #include "platform/qt/qt_text.h"
 #include "resources/about_texts.h"
 #include "resources/app_texts.h"
+#include "ui/colour_contrast.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
