@@ -1,5 +1,5 @@
 // The --json keys are a public interface: one naming style (lower camel case) in every command.
-#include "app/cli_json.h"
+#include "cli/cli_json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
 // and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
 // the same input model as the window; everything is computed by the same core.
-#include "app/cli_json.h"
-#include "app/cli_options.h"
-#include "app/cli_streams.h"
+#include "cli/cli_json.h"
+#include "cli/cli_options.h"
+#include "cli/cli_streams.h"
 #include "core/break_even.h"
 #include "core/comparison.h"
 #include "core/timestamp.h"

@@ -1,5 +1,5 @@
 // Options of tarvola-cli: defaults, every option, and the refusals that exit with status 2.
-#include "app/cli_options.h"
+#include "cli/cli_options.h"
 
 #include "files/comparison_data.h"
 #include "platform/system/cp932.h"

@@ -1,5 +1,5 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
-#include "app/cli_options.h"
+#include "cli/cli_options.h"
 
 #include "core/quoted_text.h"
 #include "core/text_reading.h"
