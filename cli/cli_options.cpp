@@ -50,6 +50,15 @@ constexpr std::array<OptionSpec, 4> kOptions = {{
     {"--max-trips", OptionKind::MaxTrips, Bit(CliCommand::Chart)},
 }};
 
+// The options read before any other, and the short spelling of --output.
+constexpr std::array<std::string_view, 2> kHelpOptions = {"--help", "-h"};
+constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kShortOutputOption = "-o";
+
+bool IsHelpOption(std::string_view argument) {
+  return std::find(kHelpOptions.begin(), kHelpOptions.end(), argument) != kHelpOptions.end();
+}
+
 std::string_view CommandNameOf(CliCommand command) {
   for (const CommandName& entry : kCommands) {
     if (entry.command == command) return entry.name;
@@ -58,7 +67,7 @@ std::string_view CommandNameOf(CliCommand command) {
 }
 
 std::optional<OptionSpec> FindOption(std::string_view name) {
-  if (name == "-o") name = "--output";
+  if (name == kShortOutputOption) name = "--output";
   for (const OptionSpec& spec : kOptions) {
     if (spec.name == name) return spec;
   }
@@ -127,8 +136,8 @@ std::string CheckCombination(const CliRequest& request) {
 bool AsksForHelpOrVersion(const std::vector<std::string>& arguments, CliRequest& request) {
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") request.help = true;
-    if (argument == "--version") request.version = true;
+    if (IsHelpOption(argument)) request.help = true;
+    if (argument == kVersionOption) request.version = true;
   }
   if (request.help) request.version = false;
   return request.help || request.version;
@@ -144,7 +153,7 @@ std::string ReadOption(const std::vector<std::string>& arguments, std::size_t& i
   const std::optional<std::string> inlineValue =
       equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
 
-  if (name == "--help" || name == "--version") return name + " takes no value";
+  if (IsHelpOption(name) || name == kVersionOption) return name + " takes no value";
   const std::optional<OptionSpec> spec = FindOption(name);
   if (!spec) return "unknown option " + Quoted(name);
   if ((spec->commands & Bit(request.command)) == 0) {
@@ -161,6 +170,21 @@ std::string ReadOption(const std::vector<std::string>& arguments, std::size_t& i
 }
 
 }  // namespace
+
+std::vector<std::string> CliCommandNames() {
+  std::vector<std::string> names;
+  for (const CommandName& entry : kCommands) names.emplace_back(entry.name);
+  return names;
+}
+
+std::vector<std::string> CliOptionNames() {
+  std::vector<std::string> names(kHelpOptions.begin(), kHelpOptions.end());
+  names.emplace_back(kVersionOption);
+  names.emplace_back(kShortOutputOption);
+  for (const OptionSpec& spec : kOptions) names.emplace_back(spec.name);
+  for (std::string_view input : kRouteInputNames) names.push_back("--" + std::string(input));
+  return names;
+}
 
 const char* CliUsage() {
   return R"(Usage: tarvola-cli compare   [INPUTS | FILE.dat] [--json]
@@ -199,6 +223,7 @@ the inputs so taken.
   --book-price TEXT           price of one book in yen, amount mode (empty)
   --pass TEXT                 commuter pass price in yen (empty)
 Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cli compare -- -x.dat).
+-o FILE is short for --output FILE, and -h for --help.
 
 --json keys (lower camel case, stable):
   compare:   inputs {fareText, tripKindIndex, tripCount, faresMode, faresPerBook,

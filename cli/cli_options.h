@@ -36,6 +36,11 @@ struct CliParseResult {
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments);
 
+// Every command and every option the parser takes, each spelling of it ("-o" and "--output"),
+// for checking that --help and the manual page name them all.
+std::vector<std::string> CliCommandNames();
+std::vector<std::string> CliOptionNames();
+
 // The --help text: commands, options and the --json keys.
 const char* CliUsage();
 
