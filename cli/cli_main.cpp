@@ -55,10 +55,9 @@ void PrintBytes(std::string_view bytes, CliEncoding encoding = CliEncoding::Utf8
   WriteCliStream(stdout, bytes, encoding == CliEncoding::Cp932);
 }
 
-int CannotRead(const std::string& path, const FileReadResult& file) {
-  const std::string reason = file.status == FileReadResult::Status::kMissing
-                                 ? std::string("no such file")
-                                 : file.failure.Describe();
+int CannotRead(const std::string& path, const Failure& failure) {
+  const std::string reason =
+      IsMissingFile(failure) ? std::string("no such file") : failure.Describe();
   return Fail(kFileError, "cannot read \"" + path + "\": " + reason, kReadHint);
 }
 
@@ -82,12 +81,12 @@ int Deliver(const CliRequest& request, const std::string& text, CliEncoding enco
 // Loads the data file into `form`; false (with the message printed) when it cannot be read.
 // The file is read once and its bytes become the document, so it is never held twice.
 bool LoadDataFile(const std::string& path, ComparisonForm& form) {
-  FileReadResult file = ReadWholeFile(path, kMaxProfileFileBytes);
-  if (file.status != FileReadResult::Status::kRead) {
-    CannotRead(path, file);
+  std::string bytes;
+  if (const std::optional<Failure> failure = ReadWholeFile(path, kMaxProfileFileBytes, bytes)) {
+    CannotRead(path, *failure);
     return false;
   }
-  const ProfileDocument document = ProfileDocument::FromBytes(std::move(file.bytes));
+  const ProfileDocument document = ProfileDocument::FromBytes(std::move(bytes));
   ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), form);
   return true;
 }
@@ -137,12 +136,15 @@ int RunChart(const CliRequest& request) {
 }
 
 int RunBatch(const CliRequest& request) {
-  const FileReadResult file = ReadWholeFile(request.inputFile, kMaxRouteListBytes);
-  if (file.status != FileReadResult::Status::kRead) return CannotRead(request.inputFile, file);
+  std::string bytes;
+  if (const std::optional<Failure> failure =
+          ReadWholeFile(request.inputFile, kMaxRouteListBytes, bytes)) {
+    return CannotRead(request.inputFile, *failure);
+  }
 
   std::string csv = BatchCsvHeader();
   JsonArrayWriter routes;
-  const RouteListResult list = ReadRouteList(file.bytes, [&](const RouteRow& row) {
+  const RouteListResult list = ReadRouteList(bytes, [&](const RouteRow& row) {
     const BatchRoute route = row.error.empty() ? EvaluateBatchRoute(row.name, row.inputs)
                                                : RefusedBatchRoute(row.name, row.error);
     if (request.json) {
