@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = tarvola::CliArguments(argc, argv);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {
-    return tarvola::Fail(tarvola::kUsageError, parsed.error, tarvola::kUsageHint);
+    return tarvola::Fail(tarvola::kUsageError, parsed.refusal->message, tarvola::kUsageHint);
   }
   const tarvola::CliRequest& request = *parsed.request;
   if (request.help) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "platform/system/failure.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ struct CliRequest {
 
 struct CliParseResult {
   std::optional<CliRequest> request;
-  std::string error;  // set when request is empty: what is wrong with the command line
+  std::optional<Refusal> refusal;  // set when request is empty: what is wrong with the command line
 };
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments);

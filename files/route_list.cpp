@@ -82,9 +82,8 @@ RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& colu
     }
     const std::string_view value = WithoutBlanks(record.cells[i]);
     if (column.empty() || value.empty()) continue;
-    const std::string problem = SetRouteInput(column, value, row.inputs);
-    if (!problem.empty()) {
-      row.error = AtLine(record.line, problem);
+    if (const std::optional<Refusal> refusal = SetRouteInput(column, value, row.inputs)) {
+      row.error = AtLine(record.line, refusal->message);
       return row;
     }
   }
