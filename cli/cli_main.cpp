@@ -145,16 +145,16 @@ int RunBatch(const CliRequest& request) {
   std::string csv = BatchCsvHeader();
   JsonArrayWriter routes;
   const RouteListResult list = ReadRouteList(bytes, [&](const RouteRow& row) {
-    const BatchRoute route = row.error.empty() ? EvaluateBatchRoute(row.name, row.inputs)
-                                               : RefusedBatchRoute(row.name, row.error);
+    const BatchRoute route = !row.refusal ? EvaluateBatchRoute(row.name, row.inputs)
+                                          : RefusedBatchRoute(row.name, *row.refusal);
     if (request.json) {
       routes.AddRaw(BatchRouteJson(route));
     } else {
       AppendBatchCsvLine(csv, route);
     }
   });
-  if (!list.error.empty()) {
-    return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.error,
+  if (list.refusal) {
+    return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.refusal->message,
                 "The first row names the columns: name, fare, trip-kind, trips, mode, "
                 "fares-per-book, tickets-per-book, book-price, pass.");
   }
