@@ -82,11 +82,11 @@ int RunProgram(int argc, char** argv) {
 
   QTranslator qtTexts;
   // Where no runtime folder of the user's alone is found, the guard's files go beside the settings.
-  const FolderLookup configHome = ConfigHome(ProcessEnvironment());
-  InstanceGuard guard(
-      ToUtf8(InstanceNameFromExecutablePath(executablePath)),
-      InstanceGuard::DefaultPlaces(
-          configHome.ok() ? ProgramConfigFolder(configHome.path) + "/instance" : ""));
+  std::string configHome;
+  const bool hasConfigHome = !ConfigHome(ProcessEnvironment(), configHome);
+  InstanceGuard guard(ToUtf8(InstanceNameFromExecutablePath(executablePath)),
+                      InstanceGuard::DefaultPlaces(
+                          hasConfigHome ? ProgramConfigFolder(configHome) + "/instance" : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));

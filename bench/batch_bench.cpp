@@ -32,8 +32,8 @@ void BM_Batch(benchmark::State& state) {
   for (auto _ : state) {
     std::string out = BatchCsvHeader();
     ReadRouteList(list, [&out](const RouteRow& row) {
-      AppendBatchCsvLine(out, row.error.empty() ? EvaluateBatchRoute(row.name, row.inputs)
-                                                : RefusedBatchRoute(row.name, row.error));
+      AppendBatchCsvLine(out, !row.refusal ? EvaluateBatchRoute(row.name, row.inputs)
+                                           : RefusedBatchRoute(row.name, *row.refusal));
     });
     benchmark::DoNotOptimize(out);
   }

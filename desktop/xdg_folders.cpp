@@ -10,13 +10,10 @@ namespace {
 
 constexpr std::string_view kHomeNotFound = "ホームフォルダが見つかりません";
 
-FolderLookup Found(std::string path) {
+// The folder without trailing "/".
+std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return {std::move(path), {}};
-}
-
-FolderLookup NotFound(std::string_view error) {
-  return {{}, std::string(error)};
+  return path;
 }
 
 bool IsAbsolute(const std::optional<std::string>& path) {
@@ -24,25 +21,34 @@ bool IsAbsolute(const std::optional<std::string>& path) {
 }
 
 // $HOME, which must be an absolute path to be of use.
-FolderLookup Home(const Environment& environment) {
+std::optional<Refusal> Home(const Environment& environment, std::string& folder) {
   const std::optional<std::string> home = environment("HOME");
-  if (!IsAbsolute(home)) return NotFound(kHomeNotFound);
-  return Found(*home);
+  if (!IsAbsolute(home)) return Refusal{std::string(kHomeNotFound)};
+  folder = WithoutTrailingSlashes(*home);
+  return std::nullopt;
 }
 
 // The folder named by an XDG base directory variable, else `fallback` under the home folder.
-FolderLookup BaseDirectory(const Environment& environment, const std::string& variable,
-                           std::string_view fallback) {
+std::optional<Refusal> BaseDirectory(const Environment& environment, const std::string& variable,
+                                     std::string_view fallback, std::string& folder) {
   const std::optional<std::string> value = environment(variable);
-  if (IsAbsolute(value)) return Found(*value);
-  FolderLookup home = Home(environment);
-  if (!home.ok()) return home;
-  return Found(home.path + "/" + std::string(fallback));
+  if (IsAbsolute(value)) {
+    folder = WithoutTrailingSlashes(*value);
+    return std::nullopt;
+  }
+  std::string home;
+  if (std::optional<Refusal> refusal = Home(environment, home)) return refusal;
+  folder = WithoutTrailingSlashes(home + "/" + std::string(fallback));
+  return std::nullopt;
 }
 
-FolderLookup Below(FolderLookup folder, std::string_view name) {
-  if (!folder.ok()) return folder;
-  return Found(folder.path + "/" + std::string(name));
+// `name` below the folder that `lookup` finds.
+template <typename Lookup>
+std::optional<Refusal> Below(Lookup lookup, std::string_view name, std::string& folder) {
+  std::string parent;
+  if (std::optional<Refusal> refusal = lookup(parent)) return refusal;
+  folder = WithoutTrailingSlashes(parent + "/" + std::string(name));
+  return std::nullopt;
 }
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -80,36 +86,42 @@ Environment ProcessEnvironment() {
   };
 }
 
-FolderLookup ConfigHome(const Environment& environment) {
-  return BaseDirectory(environment, "XDG_CONFIG_HOME", ".config");
+std::optional<Refusal> ConfigHome(const Environment& environment, std::string& folder) {
+  return BaseDirectory(environment, "XDG_CONFIG_HOME", ".config", folder);
 }
 
-FolderLookup DataHome(const Environment& environment) {
-  return BaseDirectory(environment, "XDG_DATA_HOME", ".local/share");
+std::optional<Refusal> DataHome(const Environment& environment, std::string& folder) {
+  return BaseDirectory(environment, "XDG_DATA_HOME", ".local/share", folder);
 }
 
-FolderLookup DesktopFolder(const Environment& environment) {
+std::optional<Refusal> DesktopFolder(const Environment& environment, std::string& folder) {
   std::optional<std::string> configured;
-  if (const FolderLookup config = ConfigHome(environment); config.ok()) {
-    std::ifstream file(config.path + "/user-dirs.dirs");
+  if (std::string config; !ConfigHome(environment, config)) {
+    std::ifstream file(config + "/user-dirs.dirs");
     for (std::string line; std::getline(file, line);) {
       if (std::optional<std::string> value = DesktopDirValue(line)) configured = std::move(value);
     }
   }
   constexpr std::string_view kHomePrefix = "$HOME/";
-  if (configured && !configured->starts_with(kHomePrefix)) return Found(*configured);
-  const FolderLookup home = Home(environment);
-  if (!home.ok()) return home;
+  if (configured && !configured->starts_with(kHomePrefix)) {
+    folder = WithoutTrailingSlashes(*configured);
+    return std::nullopt;
+  }
+  std::string home;
+  if (std::optional<Refusal> refusal = Home(environment, home)) return refusal;
   const std::string below = configured ? configured->substr(kHomePrefix.size()) : "Desktop";
-  return Found(home.path + "/" + below);
+  folder = WithoutTrailingSlashes(home + "/" + below);
+  return std::nullopt;
 }
 
-FolderLookup AutostartFolder(const Environment& environment) {
-  return Below(ConfigHome(environment), "autostart");
+std::optional<Refusal> AutostartFolder(const Environment& environment, std::string& folder) {
+  return Below([&](std::string& config) { return ConfigHome(environment, config); }, "autostart",
+               folder);
 }
 
-FolderLookup ApplicationsFolder(const Environment& environment) {
-  return Below(DataHome(environment), "applications");
+std::optional<Refusal> ApplicationsFolder(const Environment& environment, std::string& folder) {
+  return Below([&](std::string& data) { return DataHome(environment, data); }, "applications",
+               folder);
 }
 
 }  // namespace tarvola

@@ -2,6 +2,8 @@
 // and user directory rules, worked out from an environment the caller hands in.
 #pragma once
 
+#include "platform/system/failure.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,30 +16,25 @@ using Environment = std::function<std::optional<std::string>(const std::string& 
 // The environment of this process.
 Environment ProcessEnvironment();
 
-// A folder path (bytes as the environment holds them, without a trailing "/"), or the reason it
-// could not be worked out.
-struct FolderLookup {
-  std::string path;
-  std::string error;  // empty on success; otherwise a message for the error box
-  bool ok() const { return error.empty(); }
-};
+// Each lookup sets `folder` to a path (bytes as the environment holds them, without a trailing
+// "/"), or refuses with a message for the error box when the environment names no home folder.
 
 // $XDG_CONFIG_HOME when it holds an absolute path, else $HOME/.config.
-FolderLookup ConfigHome(const Environment& environment);
+std::optional<Refusal> ConfigHome(const Environment& environment, std::string& folder);
 
 // $XDG_DATA_HOME when it holds an absolute path, else $HOME/.local/share.
-FolderLookup DataHome(const Environment& environment);
+std::optional<Refusal> DataHome(const Environment& environment, std::string& folder);
 
 // The user's desktop folder as xdg-user-dir names it: the last XDG_DESKTOP_DIR line of
 // <config home>/user-dirs.dirs ("$HOME/..." or an absolute path in double quotes, a backslash
 // taking the next character as it is), else $HOME/Desktop. Whether the folder exists is not
 // checked.
-FolderLookup DesktopFolder(const Environment& environment);
+std::optional<Refusal> DesktopFolder(const Environment& environment, std::string& folder);
 
 // <config home>/autostart, whose entries the desktop starts at every log-in.
-FolderLookup AutostartFolder(const Environment& environment);
+std::optional<Refusal> AutostartFolder(const Environment& environment, std::string& folder);
 
 // <data home>/applications, whose entries the applications menu shows.
-FolderLookup ApplicationsFolder(const Environment& environment);
+std::optional<Refusal> ApplicationsFolder(const Environment& environment, std::string& folder);
 
 }  // namespace tarvola

@@ -10,14 +10,15 @@
 namespace tarvola {
 namespace {
 
-std::string ReadCount(std::string_view name, std::string_view text, int max, std::int16_t& target) {
+std::optional<Refusal> ReadCount(std::string_view name, std::string_view text, int max,
+                                 std::int16_t& target) {
   const std::optional<std::int32_t> value = ParseInteger(text, IntegerForms::DecimalOnly);
   if (!value || *value < 1 || *value > max) {
-    return std::string(name) + " must be a whole number from 1 to " + std::to_string(max) +
-           ", not " + Quoted(text);
+    return Refusal{std::string(name) + " must be a whole number from 1 to " + std::to_string(max) +
+                   ", not " + Quoted(text)};
   }
   target = static_cast<std::int16_t>(*value);
-  return {};
+  return std::nullopt;
 }
 
 std::optional<TripKind> ReadTripKind(std::string_view text) {
@@ -38,7 +39,8 @@ bool IsRouteInputName(std::string_view name) {
          kRouteInputNames.end();
 }
 
-std::string SetRouteInput(std::string_view name, std::string_view value, ComparisonInputs& in) {
+std::optional<Refusal> SetRouteInput(std::string_view name, std::string_view value,
+                                     ComparisonInputs& in) {
   if (name == "fare") {
     in.fareText = value;
   } else if (name == "book-price") {
@@ -48,12 +50,12 @@ std::string SetRouteInput(std::string_view name, std::string_view value, Compari
   } else if (name == "trip-kind") {
     const auto kind = ReadTripKind(value);
     if (!kind)
-      return "trip-kind must be one-way, round-trip, 片道, 往復, 0, 1 or none, not " +
-             Quoted(value);
+      return Refusal{"trip-kind must be one-way, round-trip, 片道, 往復, 0, 1 or none, not " +
+                     Quoted(value)};
     in.tripKind = *kind;
   } else if (name == "mode") {
     if (value != "fares" && value != "amount") {
-      return "mode must be fares or amount, not " + Quoted(value);
+      return Refusal{"mode must be fares or amount, not " + Quoted(value)};
     }
     in.faresMode = value == "fares";
   } else if (name == "trips") {
@@ -63,9 +65,9 @@ std::string SetRouteInput(std::string_view name, std::string_view value, Compari
   } else if (name == "tickets-per-book") {
     return ReadCount(name, value, kMaxBookFigure, in.ticketsPerBook);
   } else {
-    return "unknown input " + Quoted(name);
+    return Refusal{"unknown input " + Quoted(name)};
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace tarvola

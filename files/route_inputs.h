@@ -4,8 +4,10 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "platform/system/failure.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,9 @@ bool IsRouteInputName(std::string_view name);
 //   trip-kind: one-way, round-trip or none; 片道 or 往復; 0 or 1 as the data files hold it;
 //   trips: 1 to 180; fares-per-book, tickets-per-book: 1 to 100 (whole numbers);
 //   mode: fares or amount.
-// Returns what is wrong ("trips must be a whole number from 1 to 180, not "0"") when the name is
-// unknown or the value is refused; the inputs are then unchanged.
-std::string SetRouteInput(std::string_view name, std::string_view value, ComparisonInputs& inputs);
+// Refuses, saying what is wrong ("trips must be a whole number from 1 to 180, not "0""), an
+// unknown name or a value out of bounds; the inputs are then unchanged.
+std::optional<Refusal> SetRouteInput(std::string_view name, std::string_view value,
+                                     ComparisonInputs& inputs);
 
 }  // namespace tarvola

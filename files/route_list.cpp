@@ -33,8 +33,8 @@ std::string AsciiLowercase(std::string_view text) {
   return lower;
 }
 
-std::string AtLine(int line, std::string_view problem) {
-  return "line " + std::to_string(line) + ": " + std::string(problem);
+Refusal AtLine(int line, std::string_view problem) {
+  return {"line " + std::to_string(line) + ": " + std::string(problem)};
 }
 
 std::string ColumnList() {
@@ -44,7 +44,7 @@ std::string ColumnList() {
 }
 
 // The columns of the header row: an input name, "name", or empty (an unnamed column, ignored).
-std::string ReadHeader(const CsvRecord& header, std::vector<std::string>& columns) {
+std::optional<Refusal> ReadHeader(const CsvRecord& header, std::vector<std::string>& columns) {
   if (header.overlong) return AtLine(header.line, "the header row is too long");
   for (const std::string& cell : header.cells) {
     std::string column = AsciiLowercase(WithoutBlanks(cell));
@@ -57,19 +57,19 @@ std::string ReadHeader(const CsvRecord& header, std::vector<std::string>& column
     }
     columns.push_back(std::move(column));
   }
-  return {};
+  return std::nullopt;
 }
 
 RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& columns) {
   RouteRow row;
   row.line = record.line;
   if (record.overlong) {
-    row.error =
+    row.refusal =
         AtLine(record.line, "longer than " + std::to_string(kMaxRouteRecordBytes) + " bytes");
     return row;
   }
   if (record.cells.size() > columns.size()) {
-    row.error =
+    row.refusal =
         AtLine(record.line, std::to_string(record.cells.size()) + " cells, but the header names " +
                                 std::to_string(columns.size()) + " columns");
     return row;
@@ -82,9 +82,8 @@ RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& colu
     }
     const std::string_view value = WithoutBlanks(record.cells[i]);
     if (column.empty() || value.empty()) continue;
-    const std::string problem = SetRouteInput(column, value, row.inputs);
-    if (!problem.empty()) {
-      row.error = AtLine(record.line, problem);
+    if (const std::optional<Refusal> refusal = SetRouteInput(column, value, row.inputs)) {
+      row.refusal = AtLine(record.line, refusal->message);
       return row;
     }
   }
@@ -101,17 +100,17 @@ RouteListResult ReadRouteList(std::string_view bytes,
   CsvRecord record;
   bool haveHeader = false;
   while (!haveHeader && reader.Next(record)) haveHeader = !record.IsBlank();
-  if (!haveHeader) return {"the file has no header row naming the columns", 0};
+  if (!haveHeader) return {Refusal{"the file has no header row naming the columns"}, 0};
 
   std::vector<std::string> columns;
-  if (std::string problem = ReadHeader(record, columns); !problem.empty()) return {problem, 0};
+  if (std::optional<Refusal> refusal = ReadHeader(record, columns)) return {refusal, 0};
 
   RouteListResult result;
   while (reader.Next(record)) {
     if (record.IsBlank()) continue;
     if (result.rows == kMaxRoutes) {
-      result.error = AtLine(record.line,
-                            "more than " + std::to_string(kMaxRoutes) + " routes; split the list");
+      result.refusal = AtLine(
+          record.line, "more than " + std::to_string(kMaxRoutes) + " routes; split the list");
       break;
     }
     onRoute(ReadRoute(record, columns));

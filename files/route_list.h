@@ -5,9 +5,11 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "platform/system/failure.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,18 +23,18 @@ struct RouteRow {
   int line = 0;             // the line the record starts on, from 1
   std::string name;         // the "name" cell as it is (UTF-8)
   ComparisonInputs inputs;  // a missing column or an empty cell keeps the window's start value
-  std::string error;        // "line 7: trips must be ..." when the row is refused; empty otherwise
+  std::optional<Refusal> refusal;  // "line 7: trips must be ..." when the row is refused
 };
 
 struct RouteListResult {
-  std::string error;  // why the file cannot be used at all (no header, unknown column); else empty
+  std::optional<Refusal> refusal;  // why the file cannot be used at all (no header, unknown column)
   std::size_t rows = 0;
 };
 
 // Reads the records after the header and hands each to `onRoute` in file order. Records with
 // nothing but blanks are skipped. Cells are taken without the blanks around them, except the
 // name. A record with more cells than the header, an overlong one or one with a refused value
-// arrives with its error set, and reading goes on.
+// arrives with its refusal set, and reading goes on.
 RouteListResult ReadRouteList(std::string_view bytes,
                               const std::function<void(const RouteRow&)>& onRoute);
 

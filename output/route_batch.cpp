@@ -26,16 +26,16 @@ BatchRoute EvaluateBatchRoute(std::string name, const ComparisonInputs& inputs) 
   return route;
 }
 
-BatchRoute RefusedBatchRoute(std::string name, std::string error) {
+BatchRoute RefusedBatchRoute(std::string name, Refusal refusal) {
   BatchRoute route;
   route.name = std::move(name);
-  route.error = std::move(error);
+  route.refusal = std::move(refusal);
   return route;
 }
 
 std::array<BatchCell, kBatchColumnCount> BatchCells(const BatchRoute& route) {
   const ComparisonResult& r = route.result;
-  const bool figures = route.error.empty();
+  const bool figures = !route.refusal;
   const bool pass = figures && route.hasPass;
   const auto number = [](bool given, double value) {
     return given ? std::optional<double>(value) : std::nullopt;
@@ -51,7 +51,7 @@ std::array<BatchCell, kBatchColumnCount> BatchCells(const BatchRoute& route) {
       {"passBeatsCouponsFrom", {}, Figure(route.passBeatsCouponsFrom)},
       {"passBeatsTicketsFrom", {}, Figure(route.passBeatsTicketsFrom)},
       {"couponsBeatTicketsFrom", {}, Figure(route.couponsBeatTicketsFrom)},
-      {"error", figures ? std::nullopt : std::optional<std::string>(route.error), {}},
+      {"error", figures ? std::nullopt : std::optional<std::string>(route.refusal->message), {}},
   }};
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/break_even.h"
 #include "core/comparison.h"
+#include "platform/system/failure.h"
 
 #include <array>
 #include <optional>
@@ -14,8 +15,8 @@
 namespace tarvola {
 
 struct BatchRoute {
-  std::string name;   // passed through from the list
-  std::string error;  // why the row was refused ("line 7: ..."); the figures are then not given
+  std::string name;                // passed through from the list
+  std::optional<Refusal> refusal;  // why the row was refused ("line 7: ..."); then no figures
   ComparisonResult result;
   bool hasPass = false;
   std::optional<int> passBeatsCouponsFrom;
@@ -27,7 +28,7 @@ struct BatchRoute {
 BatchRoute EvaluateBatchRoute(std::string name, const ComparisonInputs& inputs);
 
 // A refused row: its name and what was wrong.
-BatchRoute RefusedBatchRoute(std::string name, std::string error);
+BatchRoute RefusedBatchRoute(std::string name, Refusal refusal);
 
 // One cell of a row: a text, a number or nothing (an empty CSV cell, JSON null).
 struct BatchCell {

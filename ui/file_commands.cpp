@@ -25,6 +25,13 @@
 namespace tarvola {
 namespace {
 
+// The XDG config home, or "" when the environment names no home folder.
+std::string ConfigHomeOrNone() {
+  std::string folder;
+  if (ConfigHome(ProcessEnvironment(), folder)) return {};
+  return folder;
+}
+
 const QString kDataFileFilter =
     QStringLiteral("データファイル(*.dat)|*.dat|すべてのファイル(*.*)|*.*");
 
@@ -47,8 +54,7 @@ FileCommands::FileCommands(QWidget& window, ComparisonForm& form, Services servi
       lastFolder_(lastFolder),
       showModelState_(std::move(showModelState)),
       executablePath_(executablePath),
-      settingsPaths_(ChooseSettingsFilePaths(PathToBytes(executablePath),
-                                             ConfigHome(ProcessEnvironment()).path,
+      settingsPaths_(ChooseSettingsFilePaths(PathToBytes(executablePath), ConfigHomeOrNone(),
                                              SystemSettingsPlaceProbe())),
       settingsPath_(PathFromBytes(settingsPaths_.write)) {
   window_.setAcceptDrops(true);

@@ -54,26 +54,27 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
     messageBoxes_.Error(QStringLiteral("実行ファイルの場所がわかりません"));
     return std::nullopt;
   }
-  FolderLookup folder;
+  std::string folder;
+  std::optional<Refusal> refusal;
   switch (place) {
     case Place::Desktop:
-      folder = DesktopFolder(environment_);
+      refusal = DesktopFolder(environment_, folder);
       break;
     case Place::Autostart:
-      folder = AutostartFolder(environment_);
+      refusal = AutostartFolder(environment_, folder);
       break;
     case Place::ApplicationsMenu:
-      folder = ApplicationsFolder(environment_);
+      refusal = ApplicationsFolder(environment_, folder);
       break;
   }
-  if (!folder.ok()) {
-    messageBoxes_.Error(FromUtf8(folder.error));
+  if (refusal) {
+    messageBoxes_.Error(FromUtf8(refusal->message));
     return std::nullopt;
   }
   PreparedShortcut shortcut;
   shortcut.entryText = ShortcutEntryText(executablePath_, AppCaption, kIconName);
-  shortcut.path = folder.path + "/" + std::string(AppCaption) + ".desktop";
-  shortcut.folder = std::move(folder.path);
+  shortcut.path = folder + "/" + std::string(AppCaption) + ".desktop";
+  shortcut.folder = std::move(folder);
   return shortcut;
 }
 

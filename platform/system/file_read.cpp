@@ -19,36 +19,31 @@
 namespace tarvola {
 namespace {
 
-FileReadResult Failed(const char* step, int errorNumber) {
-  FileReadResult result;
-  result.status = FileReadResult::Status::kFailed;
-  result.failure = {step, std::error_code(errorNumber, std::generic_category())};
-  return result;
+Failure Failed(const char* step, int errorNumber) {
+  return {step, std::error_code(errorNumber, std::generic_category())};
 }
 
 // Reads with `readSome(buffer, size, error)` until it gives 0 bytes, from a file expected to hold
-// `expectedSize`; `readSome` sets `error` (an errno value) when it fails.
+// `expectedSize`, into `bytes`; `readSome` sets `error` (an errno value) when it fails.
 template <typename ReadSome>
-FileReadResult ReadToEnd(std::size_t expectedSize, std::size_t maxBytes, ReadSome readSome) {
-  FileReadResult result;
-  result.status = FileReadResult::Status::kRead;
+std::optional<Failure> ReadToEnd(std::size_t expectedSize, std::size_t maxBytes, std::string& bytes,
+                                 ReadSome readSome) {
   // One byte more than expected shows a file that grew while being read.
-  result.bytes.resize(expectedSize + 1);
+  bytes.resize(expectedSize + 1);
   std::size_t filled = 0;
   while (true) {
-    if (filled == result.bytes.size()) {
-      if (result.bytes.size() > maxBytes) return Failed("read", EFBIG);
-      result.bytes.resize(std::min(result.bytes.size() * 2, maxBytes + 1));
+    if (filled == bytes.size()) {
+      if (bytes.size() > maxBytes) return Failed("read", EFBIG);
+      bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
     }
     int error = 0;
-    const std::size_t count =
-        readSome(result.bytes.data() + filled, result.bytes.size() - filled, error);
+    const std::size_t count = readSome(bytes.data() + filled, bytes.size() - filled, error);
     if (error != 0) return Failed("read", error);
     if (count == 0) break;
     filled += count;
   }
-  result.bytes.resize(filled);
-  return result;
+  bytes.resize(filled);
+  return std::nullopt;
 }
 
 #ifdef _WIN32
@@ -83,13 +78,18 @@ class FileDescriptor {
 
 }  // namespace
 
+bool IsMissingFile(const Failure& failure) {
+  return failure.error == std::errc::no_such_file_or_directory;
+}
+
 #ifdef _WIN32
-FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+std::optional<Failure> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                     std::string& bytes) {
+  bytes.clear();
   const std::wstring widePath = WideFromUtf8(path);
   const DWORD attributes = GetFileAttributesW(widePath.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const int error = ErrnoFromWin32(GetLastError());
-    if (error == ENOENT) return {};
     return Failed("open", error);
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Failed("open", EISDIR);
@@ -99,7 +99,6 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) {
     const int error = ErrnoFromWin32(GetLastError());
-    if (error == ENOENT) return {};
     return Failed("open", error);
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
@@ -110,7 +109,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   const auto expectedSize = static_cast<std::size_t>(size.QuadPart);
   if (expectedSize > maxBytes) return Failed("read", EFBIG);
 
-  return ReadToEnd(expectedSize, maxBytes, [&](char* buffer, std::size_t size, int& error) {
+  return ReadToEnd(expectedSize, maxBytes, bytes, [&](char* buffer, std::size_t size, int& error) {
     constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
     DWORD count = 0;
     if (!ReadFile(file.get(), buffer, static_cast<DWORD>(std::min(size, kMaxChunk)), &count,
@@ -122,12 +121,13 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
 }
 #else
 
-FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+std::optional<Failure> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                     std::string& bytes) {
+  bytes.clear();
   // O_NONBLOCK keeps a pipe without a writer from blocking the open.
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) {
     const int error = errno;
-    if (error == ENOENT) return {};
     return Failed("open", error);
   }
   struct stat status {};
@@ -137,7 +137,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   const auto expectedSize = static_cast<std::size_t>(status.st_size);
   if (expectedSize > maxBytes) return Failed("read", EFBIG);
 
-  return ReadToEnd(expectedSize, maxBytes, [&](char* buffer, std::size_t size, int& error) {
+  return ReadToEnd(expectedSize, maxBytes, bytes, [&](char* buffer, std::size_t size, int& error) {
     while (true) {
       const ssize_t count = read(file.get(), buffer, size);
       if (count >= 0) return static_cast<std::size_t>(count);

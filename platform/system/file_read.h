@@ -4,20 +4,18 @@
 #include "platform/system/failure.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace tarvola {
 
-struct FileReadResult {
-  enum class Status { kRead, kMissing, kFailed };
-  Status status = Status::kMissing;
-  std::string bytes;  // the whole file for kRead
-  Failure failure;    // for kFailed: the step and the system's error
-};
+// Reads the regular file at `path` (bytes) whole into `bytes`. A path that does not exist fails
+// with IsMissingFile true. A folder, a device, a pipe or a socket fails without being waited on,
+// and so does a file of more than `maxBytes` bytes. `bytes` holds the whole file only on success.
+std::optional<Failure> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                     std::string& bytes);
 
-// Reads the regular file at `path` (bytes) whole. A path that does not exist gives kMissing.
-// A folder, a device, a pipe or a socket gives kFailed without being waited on, and so does a
-// file of more than `maxBytes` bytes.
-FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
+// True for the failure of reading a file that does not exist.
+bool IsMissingFile(const Failure& failure);
 
 }  // namespace tarvola

@@ -8,23 +8,19 @@
 namespace tarvola {
 
 ProfileDocument ReadProfileFile(const std::string& path) {
-  FileReadResult read = ReadWholeFile(path, kMaxProfileFileBytes);
-  if (read.status != FileReadResult::Status::kRead) return {};
-  return ProfileDocument::FromBytes(std::move(read.bytes));
+  std::string bytes;
+  if (ReadWholeFile(path, kMaxProfileFileBytes, bytes)) return {};
+  return ProfileDocument::FromBytes(std::move(bytes));
 }
 
 ProfileLoadResult LoadProfileForUpdate(const std::string& path) {
-  FileReadResult read = ReadWholeFile(path, kMaxProfileFileBytes);
+  std::string bytes;
+  std::optional<Failure> failure = ReadWholeFile(path, kMaxProfileFileBytes, bytes);
   ProfileLoadResult result;
-  switch (read.status) {
-    case FileReadResult::Status::kRead:
-      result.document = ProfileDocument::FromBytes(std::move(read.bytes));
-      break;
-    case FileReadResult::Status::kMissing:
-      break;
-    case FileReadResult::Status::kFailed:
-      result.failure = std::move(read.failure);
-      break;
+  if (!failure) {
+    result.document = ProfileDocument::FromBytes(std::move(bytes));
+  } else if (!IsMissingFile(*failure)) {
+    result.failure = std::move(failure);
   }
   return result;
 }

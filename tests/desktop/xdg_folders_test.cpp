@@ -41,12 +41,12 @@ TEST(XdgFoldersTest, BaseDirectoriesFollowTheVariablesOrTheHomeFolder) {
   };
   for (const Case& c : cases) {
     const Environment environment = EnvironmentOf(c.variables);
-    const FolderLookup autostart = AutostartFolder(environment);
-    const FolderLookup applications = ApplicationsFolder(environment);
-    EXPECT_EQ(autostart.path, c.autostart);
-    EXPECT_TRUE(autostart.ok()) << autostart.error;
-    EXPECT_EQ(applications.path, c.applications);
-    EXPECT_TRUE(applications.ok()) << applications.error;
+    std::string autostart;
+    std::string applications;
+    EXPECT_FALSE(AutostartFolder(environment, autostart));
+    EXPECT_FALSE(ApplicationsFolder(environment, applications));
+    EXPECT_EQ(autostart, c.autostart);
+    EXPECT_EQ(applications, c.applications);
   }
 }
 
@@ -55,12 +55,12 @@ TEST(XdgFoldersTest, NoUsableHomeIsAnErrorNotAFolderInTheRoot) {
        {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"HOME", ""}},
         std::map<std::string, std::string>{{"HOME", "home"}}}) {
     const Environment environment = EnvironmentOf(variables);
-    for (const FolderLookup& lookup :
-         {AutostartFolder(environment), ApplicationsFolder(environment),
-          DesktopFolder(environment)}) {
-      EXPECT_FALSE(lookup.ok());
-      EXPECT_EQ(lookup.error, "ホームフォルダが見つかりません");
-      EXPECT_EQ(lookup.path, "");
+    for (const auto lookup : {AutostartFolder, ApplicationsFolder, DesktopFolder}) {
+      std::string folder;
+      const std::optional<Refusal> refusal = lookup(environment, folder);
+      ASSERT_TRUE(refusal);
+      EXPECT_EQ(refusal->message, "ホームフォルダが見つかりません");
+      EXPECT_EQ(folder, "");
     }
   }
 }
@@ -85,10 +85,10 @@ TEST(XdgFoldersTest, DesktopFolderComesFromUserDirsOrIsDesktopInTheHomeFolder) {
   for (const Case& c : cases) {
     TemporaryFolder config;
     if (c.userDirs != nullptr) WriteBytes(config.Path("user-dirs.dirs"), c.userDirs);
-    const FolderLookup desktop =
-        DesktopFolder(EnvironmentOf({{"HOME", "/home/a"}, {"XDG_CONFIG_HOME", config.Path("")}}));
-    EXPECT_TRUE(desktop.ok()) << desktop.error;
-    EXPECT_EQ(desktop.path, c.desktop) << (c.userDirs ? c.userDirs : "no file");
+    std::string desktop;
+    EXPECT_FALSE(DesktopFolder(
+        EnvironmentOf({{"HOME", "/home/a"}, {"XDG_CONFIG_HOME", config.Path("")}}), desktop));
+    EXPECT_EQ(desktop, c.desktop) << (c.userDirs ? c.userDirs : "no file");
   }
 }
 
@@ -96,16 +96,17 @@ TEST(XdgFoldersTest, UserDirsAreReadFromTheConfigFolderUnderHome) {
   TemporaryFolder home;
   std::filesystem::create_directories(home.Path(".config"));
   WriteBytes(home.Path(".config/user-dirs.dirs"), "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-  EXPECT_EQ(DesktopFolder(EnvironmentOf({{"HOME", home.Path("")}})).path,
-            home.Path("Schreibtisch"));
+  std::string desktop;
+  EXPECT_FALSE(DesktopFolder(EnvironmentOf({{"HOME", home.Path("")}}), desktop));
+  EXPECT_EQ(desktop, home.Path("Schreibtisch"));
 }
 
 TEST(XdgFoldersTest, AnAbsoluteDesktopFolderNeedsNoHome) {
   TemporaryFolder config;
   WriteBytes(config.Path("user-dirs.dirs"), "XDG_DESKTOP_DIR=\"/srv/desk\"\n");
-  const FolderLookup desktop = DesktopFolder(EnvironmentOf({{"XDG_CONFIG_HOME", config.Path("")}}));
-  EXPECT_TRUE(desktop.ok());
-  EXPECT_EQ(desktop.path, "/srv/desk");
+  std::string desktop;
+  EXPECT_FALSE(DesktopFolder(EnvironmentOf({{"XDG_CONFIG_HOME", config.Path("")}}), desktop));
+  EXPECT_EQ(desktop, "/srv/desk");
 }
 
 }  // namespace

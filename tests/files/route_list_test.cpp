@@ -14,6 +14,11 @@ struct ReadList {
   std::vector<RouteRow> rows;
 };
 
+// The refusal's message, or "" when there is none.
+std::string MessageOf(const std::optional<Refusal>& refusal) {
+  return refusal ? refusal->message : std::string();
+}
+
 ReadList Read(std::string_view bytes) {
   ReadList list;
   list.result = ReadRouteList(bytes, [&](const RouteRow& row) { list.rows.push_back(row); });
@@ -30,14 +35,14 @@ TEST(RouteListTest, ReadsEveryEncodingAndLineEnd) {
   };
   for (const std::string_view bytes : lists) {
     const ReadList list = Read(bytes);
-    ASSERT_TRUE(list.result.error.empty()) << list.result.error;
+    ASSERT_FALSE(list.result.refusal) << list.result.refusal->message;
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.rows[0].name, "A");
     EXPECT_EQ(list.rows[0].inputs.tripKind, TripKind::RoundTrip);
     EXPECT_EQ(list.rows[0].inputs.fareText, "230");
     EXPECT_EQ(list.rows[1].inputs.tripKind, TripKind::OneWay);
     EXPECT_EQ(list.rows[1].line, 3);
-    EXPECT_TRUE(list.rows[1].error.empty()) << list.rows[1].error;
+    EXPECT_FALSE(list.rows[1].refusal) << list.rows[1].refusal->message;
   }
 }
 
@@ -49,7 +54,7 @@ TEST(RouteListTest, QuotedCellsBlanksAndDefaults) {
       " , ,\n"
       "  spaced name  \n"
       "x\"y,,\"\"\n");
-  ASSERT_TRUE(list.result.error.empty()) << list.result.error;
+  ASSERT_FALSE(list.result.refusal) << list.result.refusal->message;
   ASSERT_EQ(list.rows.size(), 3u);
   EXPECT_EQ(list.rows[0].name, "Home, \"north\"\nexit");
   EXPECT_EQ(list.rows[0].inputs.tripCount, 40);
@@ -66,7 +71,7 @@ TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
       "name,fare\nlong," + std::string(kMaxRouteRecordBytes, '1') + "\nafter,230\n";
   const ReadList longList = Read(overlong);
   ASSERT_EQ(longList.rows.size(), 2u);
-  EXPECT_EQ(longList.rows[0].error, "line 2: longer than 65536 bytes");
+  EXPECT_EQ(MessageOf(longList.rows[0].refusal), "line 2: longer than 65536 bytes");
   EXPECT_EQ(longList.rows[1].name, "after");
   EXPECT_EQ(longList.rows[1].line, 3);
 
@@ -77,7 +82,7 @@ TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
   const ReadList quotedList =
       Read("name,fare\nfirst,100\nlong,\"" + quotedLines + "\"\"end\"\r\nnext,230\nlast,240\n");
   ASSERT_EQ(quotedList.rows.size(), 4u);
-  EXPECT_EQ(quotedList.rows[1].error, "line 3: longer than 65536 bytes");
+  EXPECT_EQ(MessageOf(quotedList.rows[1].refusal), "line 3: longer than 65536 bytes");
   const int cellLines = static_cast<int>(quotedLines.size() / 12);
   EXPECT_EQ(quotedList.rows[2].name, "next");
   EXPECT_EQ(quotedList.rows[2].inputs.fareText, "230");
@@ -92,12 +97,13 @@ TEST(RouteListTest, RefusedRowsCarryTheirLineAndTheOthersGoOn) {
       "d,10,1,fares,extra\n"
       "\"e,10\n");  // a quote that never closes runs to the end
   ASSERT_EQ(list.rows.size(), 5u);
-  EXPECT_EQ(list.rows[0].error, "line 2: trips must be a whole number from 1 to 180, not \"181\"");
-  EXPECT_EQ(list.rows[1].error.rfind("line 3: trip-kind must be", 0), 0u) << list.rows[1].error;
-  EXPECT_EQ(list.rows[2].error, "line 4: mode must be fares or amount, not \"cash\"");
-  EXPECT_EQ(list.rows[3].error, "line 5: 5 cells, but the header names 4 columns");
+  EXPECT_EQ(MessageOf(list.rows[0].refusal),
+            "line 2: trips must be a whole number from 1 to 180, not \"181\"");
+  EXPECT_EQ(MessageOf(list.rows[1].refusal).rfind("line 3: trip-kind must be", 0), 0u);
+  EXPECT_EQ(MessageOf(list.rows[2].refusal), "line 4: mode must be fares or amount, not \"cash\"");
+  EXPECT_EQ(MessageOf(list.rows[3].refusal), "line 5: 5 cells, but the header names 4 columns");
   EXPECT_EQ(list.rows[4].name, "e,10\n");
-  EXPECT_TRUE(list.rows[4].error.empty());
+  EXPECT_FALSE(list.rows[4].refusal);
 }
 
 // A row's cells go into the input model as a data file's values do: fares per book above the
@@ -109,7 +115,7 @@ TEST(RouteListTest, RowsHoldTheInputsTheWindowWouldTakeFromThem) {
       "amount,20,11\n"
       "fares,50,60\n");
   ASSERT_EQ(list.rows.size(), 3u);
-  for (const RouteRow& row : list.rows) EXPECT_TRUE(row.error.empty()) << row.error;
+  for (const RouteRow& row : list.rows) EXPECT_FALSE(row.refusal) << row.refusal->message;
   EXPECT_EQ(list.rows[0].inputs.faresPerBook, 11);
   EXPECT_EQ(list.rows[0].inputs.ticketsPerBook, 11);
   EXPECT_EQ(list.rows[1].inputs.faresPerBook, 11);
@@ -133,7 +139,7 @@ TEST(RouteListTest, RefusesFilesWithoutAUsableHeader) {
   };
   for (const auto& c : cases) {
     const ReadList list = Read(c.bytes);
-    EXPECT_EQ(list.result.error, c.error);
+    EXPECT_EQ(MessageOf(list.result.refusal), c.error);
     EXPECT_TRUE(list.rows.empty());
   }
 }

@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row.line > lastLine);
     lastLine = row.line;
     FUZZ_CHECK(fuzz::IsValidUtf8(row.name));
-    if (!row.error.empty()) {
-      FUZZ_CHECK(row.error.starts_with("line " + std::to_string(row.line) + ": "));
-      FUZZ_CHECK(fuzz::IsValidUtf8(row.error));
+    if (row.refusal) {
+      FUZZ_CHECK(row.refusal->message.starts_with("line " + std::to_string(row.line) + ": "));
+      FUZZ_CHECK(fuzz::IsValidUtf8(row.refusal->message));
       return;
     }
     const ComparisonInputs& in = row.inputs;
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!in.faresMode || in.faresPerBook <= in.ticketsPerBook);
   });
   FUZZ_CHECK(result.rows == rows);
-  FUZZ_CHECK(fuzz::IsValidUtf8(result.error));
+  if (result.refusal) FUZZ_CHECK(fuzz::IsValidUtf8(result.refusal->message));
   return 0;
 }

@@ -3,7 +3,7 @@
 # Alt+F and G open "回数ごとの比較 - Tarvola"; its screenshot holds the three series' colours
 # (blue tickets, orange coupons, green pass); Escape closes it and the main window stays.
 scenario() {
-  local data=$E2E_DIR/../app/example_a.dat
+  local data=$E2E_DIR/../cli/example_a.dat
   start_program "$PROGRAM_COPY" "$data"
   local pid=$STARTED_PID main
   main=$(wait_for_window "$pid" '^example_a\.dat - Tarvola$') ||

@@ -1,5 +1,5 @@
 // Writes JSON objects with properly escaped strings and exactly round-tripping numbers.
-#include "app/json_writer.h"
+#include "cli/json_writer.h"
 
 #include "core/number_format.h"
 #include "core/utf8_text.h"

@@ -1,5 +1,5 @@
 // Options of tarvola-cli: defaults, every option, and the refusals that exit with status 2.
-#include "app/cli_options.h"
+#include "cli/cli_options.h"
 
 #include "files/comparison_data.h"
 #include "platform/system/cp932.h"
@@ -33,7 +33,7 @@ TEST(CliOptionsTest, ReadsEveryOption) {
       ParseCliArguments({"compare", "--fare", "200", "--trip-kind", "none", "--trips", "180",
                          "--mode", "amount", "--fares-per-book", "1", "--tickets-per-book", "100",
                          "--book-price", "2000", "--pass", "4000", "--json"});
-  ASSERT_TRUE(parsed.request) << parsed.error;
+  ASSERT_TRUE(parsed.request) << parsed.refusal->message;
   const ComparisonInputs& in = parsed.request->inputs;
   EXPECT_EQ(in.fareText, "200");
   EXPECT_EQ(TripKindIndex(in.tripKind), -1);
@@ -76,7 +76,7 @@ TEST(CliOptionsTest, InputsAreTakenAsADataFileWithTheSameValuesIsLoaded) {
     std::vector<std::string> arguments = {"compare"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const auto parsed = ParseCliArguments(arguments);
-    ASSERT_TRUE(parsed.request) << parsed.error;
+    ASSERT_TRUE(parsed.request) << parsed.refusal->message;
     const ComparisonInputs& in = parsed.request->inputs;
     EXPECT_EQ(in.faresPerBook, c.faresPerBook) << c.dataLines;
     EXPECT_EQ(in.ticketsPerBook, c.ticketsPerBook) << c.dataLines;
@@ -97,17 +97,17 @@ TEST(CliOptionsTest, InputsAreTakenAsADataFileWithTheSameValuesIsLoaded) {
 
 TEST(CliOptionsTest, ReadsTheDataFileCommands) {
   const auto compare = ParseCliArguments({"compare", "route.dat", "--json"});
-  ASSERT_TRUE(compare.request) << compare.error;
+  ASSERT_TRUE(compare.request) << compare.refusal->message;
   EXPECT_EQ(compare.request->inputFile, "route.dat");
   EXPECT_TRUE(compare.request->json);
 
   const auto report = ParseCliArguments({"report", "route.dat", "--encoding", "cp932"});
-  ASSERT_TRUE(report.request) << report.error;
+  ASSERT_TRUE(report.request) << report.refusal->message;
   EXPECT_EQ(report.request->command, CliCommand::Report);
   EXPECT_EQ(report.request->encoding, CliEncoding::Cp932);
 
   const auto csv = ParseCliArguments({"csv", "route.dat", "-o", "out.CSV"});
-  ASSERT_TRUE(csv.request) << csv.error;
+  ASSERT_TRUE(csv.request) << csv.refusal->message;
   EXPECT_EQ(csv.request->command, CliCommand::Csv);
   EXPECT_EQ(csv.request->outputFile, "out.CSV");
 }
@@ -115,38 +115,38 @@ TEST(CliOptionsTest, ReadsTheDataFileCommands) {
 TEST(CliOptionsTest, TakesValuesAfterAnEqualsSignAndFilesAfterTwoDashes) {
   const auto parsed =
       ParseCliArguments({"compare", "--fare=230", "--trip-kind=片道", "--trips=40", "--pass="});
-  ASSERT_TRUE(parsed.request) << parsed.error;
+  ASSERT_TRUE(parsed.request) << parsed.refusal->message;
   EXPECT_EQ(parsed.request->inputs.fareText, "230");
   EXPECT_EQ(TripKindIndex(parsed.request->inputs.tripKind), 0);
   EXPECT_EQ(parsed.request->inputs.tripCount, 40);
   EXPECT_EQ(parsed.request->inputs.passPriceText, "");
 
   const auto file = ParseCliArguments({"compare", "--json", "--", "-x.dat"});
-  ASSERT_TRUE(file.request) << file.error;
+  ASSERT_TRUE(file.request) << file.refusal->message;
   EXPECT_EQ(file.request->inputFile, "-x.dat");
   EXPECT_TRUE(file.request->json);
   EXPECT_FALSE(ParseCliArguments({"compare", "-x.dat"}).request);
 
   // A value may itself begin with a dash or hold an equals sign.
   const auto values = ParseCliArguments({"chart", "--output", "-a=b.svg", "--max-trips=30"});
-  ASSERT_TRUE(values.request) << values.error;
+  ASSERT_TRUE(values.request) << values.refusal->message;
   EXPECT_EQ(values.request->outputFile, "-a=b.svg");
   EXPECT_EQ(values.request->maxTrips, 30);
 }
 
 TEST(CliOptionsTest, ReadsTheNewCommands) {
   const auto breakEven = ParseCliArguments({"breakeven", "--fare", "230", "--json"});
-  ASSERT_TRUE(breakEven.request) << breakEven.error;
+  ASSERT_TRUE(breakEven.request) << breakEven.refusal->message;
   EXPECT_EQ(breakEven.request->command, CliCommand::BreakEven);
   EXPECT_TRUE(breakEven.request->json);
 
   const auto chart = ParseCliArguments({"chart", "route.dat", "-o", "cost.svg"});
-  ASSERT_TRUE(chart.request) << chart.error;
+  ASSERT_TRUE(chart.request) << chart.refusal->message;
   EXPECT_EQ(chart.request->command, CliCommand::Chart);
   EXPECT_EQ(chart.request->maxTrips, std::nullopt);
 
   const auto batch = ParseCliArguments({"batch", "routes.csv", "--json", "--output=out.json"});
-  ASSERT_TRUE(batch.request) << batch.error;
+  ASSERT_TRUE(batch.request) << batch.refusal->message;
   EXPECT_EQ(batch.request->command, CliCommand::Batch);
   EXPECT_EQ(batch.request->inputFile, "routes.csv");
   EXPECT_EQ(batch.request->outputFile, "out.json");
@@ -156,13 +156,13 @@ TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"-h"}, {"chart", "--help"}, {"report", "-h", "--fare", "230"}}) {
     const auto parsed = ParseCliArguments(arguments);
-    ASSERT_TRUE(parsed.request) << parsed.error;
+    ASSERT_TRUE(parsed.request) << parsed.refusal->message;
     EXPECT_TRUE(parsed.request->help);
   }
   for (const std::vector<std::string>& arguments :
        std::vector<std::vector<std::string>>{{"--version"}, {"batch", "--version"}}) {
     const auto parsed = ParseCliArguments(arguments);
-    ASSERT_TRUE(parsed.request) << parsed.error;
+    ASSERT_TRUE(parsed.request) << parsed.refusal->message;
     EXPECT_TRUE(parsed.request->version);
   }
   EXPECT_EQ(CliVersionLine(), "tarvola-cli (Tarvola) V1.8\n");
@@ -208,7 +208,8 @@ TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
   for (const auto& arguments : refused) {
     const auto parsed = ParseCliArguments(arguments);
     EXPECT_FALSE(parsed.request) << testing::PrintToString(arguments);
-    EXPECT_FALSE(parsed.error.empty());
+    ASSERT_TRUE(parsed.refusal);
+    EXPECT_FALSE(parsed.refusal->message.empty());
   }
 }
 

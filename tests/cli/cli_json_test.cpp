@@ -1,5 +1,5 @@
 // The --json keys are a public interface: one naming style (lower camel case) in every command.
-#include "app/cli_json.h"
+#include "cli/cli_json.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(CliJsonTest, EveryKeyIsLowerCamelCase) {
   const BatchRoute route = EvaluateBatchRoute("route", in);
   const std::string outputs[] = {ComparisonJson(in, CalcCouponTickets(in)),
                                  BreakEvenJson(CalcBreakEven(in)), BatchRouteJson(route),
-                                 BatchRouteJson(RefusedBatchRoute("x", "line 2: bad"))};
+                                 BatchRouteJson(RefusedBatchRoute("x", Refusal{"line 2: bad"}))};
   const std::regex lowerCamelCase("[a-z]+([A-Z0-9][a-z0-9]*)*");
   for (const std::string& json : outputs) {
     const std::vector<std::string> keys = KeysOf(json);

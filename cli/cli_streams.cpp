@@ -1,6 +1,6 @@
 // The companion's arguments and streams: plain argv and fwrite, and on Windows the UTF-16 command
 // line, binary mode and WriteConsoleW.
-#include "app/cli_streams.h"
+#include "cli/cli_streams.h"
 
 #ifdef _WIN32
 #include "platform/system/cp932.h"

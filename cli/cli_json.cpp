@@ -1,7 +1,7 @@
 // Writing the JSON objects of tarvola-cli.
-#include "app/cli_json.h"
+#include "cli/cli_json.h"
 
-#include "app/json_writer.h"
+#include "cli/json_writer.h"
 
 namespace tarvola {
 namespace {

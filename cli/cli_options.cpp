@@ -1,5 +1,5 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
-#include "app/cli_options.h"
+#include "cli/cli_options.h"
 
 #include "core/quoted_text.h"
 #include "core/text_reading.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -50,6 +51,15 @@ constexpr std::array<OptionSpec, 4> kOptions = {{
     {"--max-trips", OptionKind::MaxTrips, Bit(CliCommand::Chart)},
 }};
 
+// The options read before any other, and the short spelling of --output.
+constexpr std::array<std::string_view, 2> kHelpOptions = {"--help", "-h"};
+constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kShortOutputOption = "-o";
+
+bool IsHelpOption(std::string_view argument) {
+  return std::find(kHelpOptions.begin(), kHelpOptions.end(), argument) != kHelpOptions.end();
+}
+
 std::string_view CommandNameOf(CliCommand command) {
   for (const CommandName& entry : kCommands) {
     if (entry.command == command) return entry.name;
@@ -58,7 +68,7 @@ std::string_view CommandNameOf(CliCommand command) {
 }
 
 std::optional<OptionSpec> FindOption(std::string_view name) {
-  if (name == "-o") name = "--output";
+  if (name == kShortOutputOption) name = "--output";
   for (const OptionSpec& spec : kOptions) {
     if (spec.name == name) return spec;
   }
@@ -68,99 +78,116 @@ std::optional<OptionSpec> FindOption(std::string_view name) {
   return std::nullopt;
 }
 
-// Applies an option with its value; an error text when the value is refused.
-std::string ApplyOption(const OptionSpec& spec, const std::string& value, CliRequest& request) {
+// Applies an option with its value, or refuses the value.
+std::optional<Refusal> ApplyOption(const OptionSpec& spec, const std::string& value,
+                                   CliRequest& request) {
   switch (spec.kind) {
     case OptionKind::Output:
       request.outputFile = value;
-      return {};
+      return std::nullopt;
     case OptionKind::Encoding:
       if (value != "utf-8" && value != "cp932") {
-        return "--encoding must be utf-8 or cp932, not " + Quoted(value);
+        return Refusal{"--encoding must be utf-8 or cp932, not " + Quoted(value)};
       }
       request.encoding = value == "cp932" ? CliEncoding::Cp932 : CliEncoding::Utf8;
-      return {};
+      return std::nullopt;
     case OptionKind::MaxTrips: {
       const std::optional<std::int32_t> maxTrips = ParseInteger(value, IntegerForms::DecimalOnly);
       if (!maxTrips || *maxTrips < 1 || *maxTrips > kMaxTripCount) {
-        return "--max-trips must be a whole number from 1 to " + std::to_string(kMaxTripCount) +
-               ", not " + Quoted(value);
+        return Refusal{"--max-trips must be a whole number from 1 to " +
+                       std::to_string(kMaxTripCount) + ", not " + Quoted(value)};
       }
       request.maxTrips = *maxTrips;
-      return {};
+      return std::nullopt;
     }
     case OptionKind::Input: {
       request.inputOptionsGiven = true;
-      const std::string problem = SetRouteInput(spec.name.substr(2), value, request.inputs);
-      return problem.empty() ? problem : "--" + problem;
+      std::optional<Refusal> refusal = SetRouteInput(spec.name.substr(2), value, request.inputs);
+      if (refusal) refusal->message.insert(0, "--");
+      return refusal;
     }
     case OptionKind::Json:
       break;
   }
-  return {};
+  return std::nullopt;
 }
 
-std::string CheckCombination(const CliRequest& request) {
+std::optional<Refusal> CheckCombination(const CliRequest& request) {
   const std::string command(CommandNameOf(request.command));
   switch (request.command) {
     case CliCommand::Report:
     case CliCommand::Csv:
-      if (request.inputFile.empty()) return command + " needs a data file (FILE.dat)";
+      if (request.inputFile.empty()) return Refusal{command + " needs a data file (FILE.dat)"};
       break;
     case CliCommand::Batch:
-      if (request.inputFile.empty()) return "batch needs a route list (ROUTES.csv)";
+      if (request.inputFile.empty()) return Refusal{"batch needs a route list (ROUTES.csv)"};
       break;
     case CliCommand::Chart:
-      if (request.outputFile.empty()) return "chart needs -o FILE.svg";
+      if (request.outputFile.empty()) return Refusal{"chart needs -o FILE.svg"};
       break;
     case CliCommand::Compare:
     case CliCommand::BreakEven:
       break;
   }
   if (!request.inputFile.empty() && request.inputOptionsGiven) {
-    return "give either a data file or input options, not both";
+    return Refusal{"give either a data file or input options, not both"};
   }
-  return {};
+  return std::nullopt;
 }
 
 // --help and --version answer whatever else the command line holds (before a "--").
 bool AsksForHelpOrVersion(const std::vector<std::string>& arguments, CliRequest& request) {
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help" || argument == "-h") request.help = true;
-    if (argument == "--version") request.version = true;
+    if (IsHelpOption(argument)) request.help = true;
+    if (argument == kVersionOption) request.version = true;
   }
   if (request.help) request.version = false;
   return request.help || request.version;
 }
 
 // Applies the option at arguments[i], "--name value" (moving i on to the value) or
-// "--name=value"; an error text when it is refused.
-std::string ReadOption(const std::vector<std::string>& arguments, std::size_t& i,
-                       CliRequest& request) {
+// "--name=value", or refuses it.
+std::optional<Refusal> ReadOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                  CliRequest& request) {
   const std::string& argument = arguments[i];
   const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
   const std::string name = argument.substr(0, equals);
   const std::optional<std::string> inlineValue =
       equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
 
-  if (name == "--help" || name == "--version") return name + " takes no value";
+  if (IsHelpOption(name) || name == kVersionOption) return Refusal{name + " takes no value"};
   const std::optional<OptionSpec> spec = FindOption(name);
-  if (!spec) return "unknown option " + Quoted(name);
+  if (!spec) return Refusal{"unknown option " + Quoted(name)};
   if ((spec->commands & Bit(request.command)) == 0) {
-    return std::string(CommandNameOf(request.command)) + " does not take " + name;
+    return Refusal{std::string(CommandNameOf(request.command)) + " does not take " + name};
   }
   if (spec->kind == OptionKind::Json) {
-    if (inlineValue) return name + " takes no value";
+    if (inlineValue) return Refusal{name + " takes no value"};
     request.json = true;
-    return {};
+    return std::nullopt;
   }
-  if (!inlineValue && i + 1 >= arguments.size()) return name + " needs a value";
+  if (!inlineValue && i + 1 >= arguments.size()) return Refusal{name + " needs a value"};
   const std::string value = inlineValue ? *inlineValue : arguments[++i];
   return ApplyOption(*spec, value, request);
 }
 
 }  // namespace
+
+std::vector<std::string> CliCommandNames() {
+  std::vector<std::string> names;
+  for (const CommandName& entry : kCommands) names.emplace_back(entry.name);
+  return names;
+}
+
+std::vector<std::string> CliOptionNames() {
+  std::vector<std::string> names(kHelpOptions.begin(), kHelpOptions.end());
+  names.emplace_back(kVersionOption);
+  names.emplace_back(kShortOutputOption);
+  for (const OptionSpec& spec : kOptions) names.emplace_back(spec.name);
+  for (std::string_view input : kRouteInputNames) names.push_back("--" + std::string(input));
+  return names;
+}
 
 const char* CliUsage() {
   return R"(Usage: tarvola-cli compare   [INPUTS | FILE.dat] [--json]
@@ -199,6 +226,7 @@ the inputs so taken.
   --book-price TEXT           price of one book in yen, amount mode (empty)
   --pass TEXT                 commuter pass price in yen (empty)
 Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cli compare -- -x.dat).
+-o FILE is short for --output FILE, and -h for --help.
 
 --json keys (lower camel case, stable):
   compare:   inputs {fareText, tripKindIndex, tripCount, faresMode, faresPerBook,
@@ -223,13 +251,14 @@ std::string CliVersionLine() {
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
   CliRequest request;
-  if (arguments.empty()) return {std::nullopt, "a command is missing"};
-  if (AsksForHelpOrVersion(arguments, request)) return {request, {}};
+  if (arguments.empty()) return {std::nullopt, Refusal{"a command is missing"}};
+  if (AsksForHelpOrVersion(arguments, request)) return {request, std::nullopt};
   const std::string& first = arguments[0];
   const auto command =
       std::find_if(kCommands.begin(), kCommands.end(),
                    [&first](const CommandName& entry) { return entry.name == first; });
-  if (command == kCommands.end()) return {std::nullopt, "unknown command " + Quoted(first)};
+  if (command == kCommands.end())
+    return {std::nullopt, Refusal{"unknown command " + Quoted(first)}};
   request.command = command->command;
 
   bool optionsEnded = false;
@@ -240,17 +269,19 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
       continue;
     }
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      if (!request.inputFile.empty()) return {std::nullopt, "one input file at most"};
+      if (!request.inputFile.empty()) return {std::nullopt, Refusal{"one input file at most"}};
       request.inputFile = argument;
       continue;
     }
-    const std::string problem = ReadOption(arguments, i, request);
-    if (!problem.empty()) return {std::nullopt, problem};
+    if (std::optional<Refusal> refusal = ReadOption(arguments, i, request)) {
+      return {std::nullopt, std::move(refusal)};
+    }
   }
-  const std::string problem = CheckCombination(request);
-  if (!problem.empty()) return {std::nullopt, problem};
+  if (std::optional<Refusal> refusal = CheckCombination(request)) {
+    return {std::nullopt, std::move(refusal)};
+  }
   request.inputs = InputsAsLoaded(request.inputs);
-  return {request, {}};
+  return {request, std::nullopt};
 }
 
 }  // namespace tarvola

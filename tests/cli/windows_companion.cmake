@@ -14,7 +14,7 @@ ExternalProject_Add(tarvola_linux_cli
 
 string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 add_test(NAME cli.windows_matches_linux
-  COMMAND ${CMAKE_COMMAND} -DLINUX_CLI=${CMAKE_BINARY_DIR}/linux-cli/app/tarvola-cli
+  COMMAND ${CMAKE_COMMAND} -DLINUX_CLI=${CMAKE_BINARY_DIR}/linux-cli/cli/tarvola-cli
           -DWINDOWS_CLI=$<TARGET_FILE:tarvola-cli> -DEMULATOR=${emulator}
           -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/windows_cli
           -P ${CMAKE_CURRENT_SOURCE_DIR}/compare_windows_cli.cmake)

@@ -1,5 +1,5 @@
 // JSON output: escaping and numbers that read back exactly.
-#include "app/json_writer.h"
+#include "cli/json_writer.h"
 
 #include <gtest/gtest.h>
 

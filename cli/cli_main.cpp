@@ -1,9 +1,10 @@
 // tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
 // and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
 // the same input model as the window; everything is computed by the same core.
-#include "app/cli_json.h"
-#include "app/cli_options.h"
-#include "app/cli_streams.h"
+#include "cli/cli_json.h"
+#include "cli/cli_options.h"
+#include "cli/cli_streams.h"
+#include "cli/json_writer.h"
 #include "core/break_even.h"
 #include "core/comparison.h"
 #include "core/timestamp.h"
@@ -50,22 +51,22 @@ int Fail(int status, std::string_view problem, std::string_view hint) {
   return status;
 }
 
-void PrintBytes(std::string_view bytes, bool cp932 = false) {
-  WriteCliStream(stdout, bytes, cp932);
+void PrintBytes(std::string_view bytes, CliEncoding encoding = CliEncoding::Utf8) {
+  WriteCliStream(stdout, bytes, encoding == CliEncoding::Cp932);
 }
 
-int CannotRead(const std::string& path, const FileReadResult& file) {
-  const std::string reason = file.status == FileReadResult::Status::kMissing
-                                 ? std::string("no such file")
-                                 : file.failure.Describe();
+int CannotRead(const std::string& path, const Failure& failure) {
+  const std::string reason =
+      IsMissingFile(failure) ? std::string("no such file") : failure.Describe();
   return Fail(kFileError, "cannot read \"" + path + "\": " + reason, kReadHint);
 }
 
-// Writes UTF-8 `bytes` as they are (chart, batch) or as CP932 (report, worksheet) to the -o file,
-// or prints them when there is none.
-int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
+// Writes UTF-8 `text` as it is (chart, batch) or as CP932 (report, worksheet) to the -o file, or
+// prints it when there is none.
+int Deliver(const CliRequest& request, const std::string& text, CliEncoding encoding) {
+  const bool cp932 = encoding == CliEncoding::Cp932;
   if (request.outputFile.empty()) {
-    PrintBytes(cp932 ? Utf8ToCp932(text) : text, cp932);
+    PrintBytes(cp932 ? Utf8ToCp932(text) : text, encoding);
     return 0;
   }
   const std::optional<Failure> failure = cp932 ? WriteOutputFile(request.outputFile, text)
@@ -80,12 +81,12 @@ int Deliver(const CliRequest& request, const std::string& text, bool cp932) {
 // Loads the data file into `form`; false (with the message printed) when it cannot be read.
 // The file is read once and its bytes become the document, so it is never held twice.
 bool LoadDataFile(const std::string& path, ComparisonForm& form) {
-  FileReadResult file = ReadWholeFile(path, kMaxProfileFileBytes);
-  if (file.status != FileReadResult::Status::kRead) {
-    CannotRead(path, file);
+  std::string bytes;
+  if (const std::optional<Failure> failure = ReadWholeFile(path, kMaxProfileFileBytes, bytes)) {
+    CannotRead(path, *failure);
     return false;
   }
-  const ProfileDocument document = ProfileDocument::FromBytes(std::move(file.bytes));
+  const ProfileDocument document = ProfileDocument::FromBytes(std::move(bytes));
   ApplyComparisonData(document.ReadSection(kDataSection, kComparisonDataKeys), form);
   return true;
 }
@@ -131,33 +132,36 @@ int RunChart(const CliRequest& request) {
   if (!inputs) return kFileError;
   const BreakEven breakEven = CalcBreakEven(*inputs);
   const int maxTrips = request.maxTrips.value_or(DefaultChartTrips(breakEven));
-  return Deliver(request, CostChartSvg(breakEven, maxTrips), false);
+  return Deliver(request, CostChartSvg(breakEven, maxTrips), CliEncoding::Utf8);
 }
 
 int RunBatch(const CliRequest& request) {
-  const FileReadResult file = ReadWholeFile(request.inputFile, kMaxRouteListBytes);
-  if (file.status != FileReadResult::Status::kRead) return CannotRead(request.inputFile, file);
+  std::string bytes;
+  if (const std::optional<Failure> failure =
+          ReadWholeFile(request.inputFile, kMaxRouteListBytes, bytes)) {
+    return CannotRead(request.inputFile, *failure);
+  }
 
-  std::string out = request.json ? "{\"routes\":[" : BatchCsvHeader();
-  bool first = true;
-  const RouteListResult list = ReadRouteList(file.bytes, [&](const RouteRow& row) {
-    const BatchRoute route = row.error.empty() ? EvaluateBatchRoute(row.name, row.inputs)
-                                               : RefusedBatchRoute(row.name, row.error);
+  std::string csv = BatchCsvHeader();
+  JsonArrayWriter routes;
+  const RouteListResult list = ReadRouteList(bytes, [&](const RouteRow& row) {
+    const BatchRoute route = !row.refusal ? EvaluateBatchRoute(row.name, row.inputs)
+                                          : RefusedBatchRoute(row.name, *row.refusal);
     if (request.json) {
-      if (!first) out += ',';
-      out += BatchRouteJson(route);
+      routes.AddRaw(BatchRouteJson(route));
     } else {
-      AppendBatchCsvLine(out, route);
+      AppendBatchCsvLine(csv, route);
     }
-    first = false;
   });
-  if (!list.error.empty()) {
-    return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.error,
+  if (list.refusal) {
+    return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.refusal->message,
                 "The first row names the columns: name, fare, trip-kind, trips, mode, "
                 "fares-per-book, tickets-per-book, book-price, pass.");
   }
-  if (request.json) out += "]}\n";
-  return Deliver(request, out, false);
+  if (!request.json) return Deliver(request, csv, CliEncoding::Utf8);
+  JsonObjectWriter json;
+  json.AddRaw("routes", routes.Finish());
+  return Deliver(request, json.Finish() + "\n", CliEncoding::Utf8);
 }
 
 int RunOutput(const CliRequest& request) {
@@ -165,10 +169,11 @@ int RunOutput(const CliRequest& request) {
   if (!LoadDataFile(request.inputFile, form)) return kFileError;
   const std::string timestamp = FormatTimestamp(SystemClock().Now());
   if (request.command == CliCommand::Report) {
-    return Deliver(request, ReportText(BuildReport(form, timestamp)),
-                   request.encoding == CliEncoding::Cp932 || !request.outputFile.empty());
+    // The report file is always CP932, as the window writes it; --encoding chooses for stdout.
+    const CliEncoding encoding = request.outputFile.empty() ? request.encoding : CliEncoding::Cp932;
+    return Deliver(request, ReportText(BuildReport(form, timestamp)), encoding);
   }
-  return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), true);
+  return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), CliEncoding::Cp932);
 }
 
 int Run(const CliRequest& request) {
@@ -199,7 +204,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = tarvola::CliArguments(argc, argv);
   const tarvola::CliParseResult parsed = tarvola::ParseCliArguments(arguments);
   if (!parsed.request) {
-    return tarvola::Fail(tarvola::kUsageError, parsed.error, tarvola::kUsageHint);
+    return tarvola::Fail(tarvola::kUsageError, parsed.refusal->message, tarvola::kUsageHint);
   }
   const tarvola::CliRequest& request = *parsed.request;
   if (request.help) {

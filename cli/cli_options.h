@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "platform/system/failure.h"
 
 #include <optional>
 #include <string>
@@ -31,10 +32,15 @@ struct CliRequest {
 
 struct CliParseResult {
   std::optional<CliRequest> request;
-  std::string error;  // set when request is empty: what is wrong with the command line
+  std::optional<Refusal> refusal;  // set when request is empty: what is wrong with the command line
 };
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments);
+
+// Every command and every option the parser takes, each spelling of it ("-o" and "--output"),
+// for checking that --help and the manual page name them all.
+std::vector<std::string> CliCommandNames();
+std::vector<std::string> CliOptionNames();
 
 // The --help text: commands, options and the --json keys.
 const char* CliUsage();
