@@ -12,6 +12,7 @@
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
 #include "platform/system/instance_guard.h"
+#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
@@ -86,7 +87,7 @@ int RunProgram(int argc, char** argv) {
   InstanceGuard guard(
       ToUtf8(InstanceNameFromExecutablePath(executablePath)),
       InstanceGuard::DefaultPlaces(
-          configHome.ok() ? ProgramConfigFolder(configHome.path) + "/instance" : ""));
+          configHome.ok() ? JoinedPath(ProgramConfigFolder(configHome.path), "instance") : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
