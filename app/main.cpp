@@ -12,6 +12,7 @@
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
 #include "platform/system/instance_guard.h"
+#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
@@ -84,9 +85,10 @@ int RunProgram(int argc, char** argv) {
   // Where no runtime folder of the user's alone is found, the guard's files go beside the settings.
   std::string configHome;
   const bool hasConfigHome = !ConfigHome(ProcessEnvironment(), configHome);
-  InstanceGuard guard(ToUtf8(InstanceNameFromExecutablePath(executablePath)),
-                      InstanceGuard::DefaultPlaces(
-                          hasConfigHome ? ProgramConfigFolder(configHome) + "/instance" : ""));
+  InstanceGuard guard(
+      ToUtf8(InstanceNameFromExecutablePath(executablePath)),
+      InstanceGuard::DefaultPlaces(
+          hasConfigHome ? JoinedPath(ProgramConfigFolder(configHome), "instance") : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));

@@ -19,7 +19,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarvola.example.org/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's X11 platform plugin, the Japanese face it is drawn in, and Qt's own dialog texts in
 # Japanese.
@@ -51,12 +51,15 @@ function(compress_for_install file destination)
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 
-# The package's copyright file and changelog, and the manual pages of the two programs.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
-compress_for_install(${PROJECT_SOURCE_DIR}/resources/debian/changelog
-  ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
-compress_for_install(${PROJECT_SOURCE_DIR}/resources/tarvola.1 ${CMAKE_INSTALL_MANDIR}/man1)
-compress_for_install(${PROJECT_SOURCE_DIR}/resources/tarvola-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
+# The package's copyright file and changelog, and the manual pages of the two programs, with the
+# version and the home page of project() filled in.
+set(filled_dir ${PROJECT_BINARY_DIR}/resources)
+foreach(file debian/copyright debian/changelog tarvola.1 tarvola-cli.1)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/${file}.in ${filled_dir}/${file} @ONLY)
+endforeach()
+install(FILES ${filled_dir}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
+compress_for_install(${filled_dir}/debian/changelog ${CMAKE_INSTALL_DATADIR}/doc/tarvola)
+compress_for_install(${filled_dir}/tarvola.1 ${CMAKE_INSTALL_MANDIR}/man1)
+compress_for_install(${filled_dir}/tarvola-cli.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

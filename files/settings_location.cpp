@@ -11,22 +11,17 @@
 namespace tarvola {
 namespace {
 
-// The program's own folder within the user's configuration folder (%APPDATA% on Windows), and
-// the separator added after the configuration folder.
+// The program's own folder within the user's configuration folder (%APPDATA% on Windows).
 #ifdef _WIN32
 constexpr std::string_view kSettingsFolderName = "Tarvola";
-constexpr char kSeparator = '\\';
 #else
 constexpr std::string_view kSettingsFolderName = "tarvola";
-constexpr char kSeparator = '/';
 #endif
 
 }  // namespace
 
 std::string ProgramConfigFolder(std::string_view configHome) {
-  std::string folder(configHome);
-  if (!folder.ends_with('/') && !folder.ends_with(kSeparator)) folder += kSeparator;
-  return folder + std::string(kSettingsFolderName);
+  return JoinedPath(configHome, kSettingsFolderName);
 }
 
 SettingsPlaceProbe SystemSettingsPlaceProbe() {
@@ -53,7 +48,7 @@ SettingsFilePaths ChooseSettingsFilePaths(std::string_view executablePath,
   const bool besideWorks =
       besideExists ? probe.mayReplace(beside) : probe.mayWrite(folder.empty() ? "." : folder);
   if (configHome.empty() || besideWorks) return {beside, beside};
-  const std::string inConfig = ProgramConfigFolder(configHome) + kSeparator + NameOfPath(beside);
+  const std::string inConfig = JoinedPath(ProgramConfigFolder(configHome), NameOfPath(beside));
   if (besideExists && !probe.exists(inConfig)) return {beside, inConfig};
   return {inConfig, inConfig};
 }

@@ -1,6 +1,9 @@
-// The maker's details shown in the About box; the home page address is also what the home page
-// command opens. The AppStream metainfo (org.example.tarvola.metainfo.xml) repeats the address.
+// The maker's details shown in the About box. The home page address (HomePageAddress, from
+// project_info.h) is also what the home page command opens; the AppStream metainfo
+// (org.example.tarvola.metainfo.xml) repeats it.
 #pragma once
+
+#include "resources/project_info.h"
 
 #include <string_view>
 
@@ -11,8 +14,5 @@ inline constexpr std::string_view RightsNotice = "Copyright (C) The Tarvola Auth
 
 // The maker's e-mail address, one line.
 inline constexpr std::string_view ContactAddress = "tarvola@example.org";
-
-// The home page: an absolute web address.
-inline constexpr std::string_view HomePageAddress = "https://tarvola.example.org/";
 
 }  // namespace tarvola

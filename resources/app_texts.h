@@ -1,6 +1,8 @@
 // Fixed texts of the program shared by the window, the outputs and the command-line companion.
 #pragma once
 
+#include "resources/project_info.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,9 +10,6 @@ namespace tarvola {
 
 // The product title: the application title, the window caption's own part, the boxes' caption.
 inline constexpr std::string_view AppCaption = "Tarvola";
-
-// The version written into the settings file, the report and worksheet footers and the About box.
-inline constexpr std::string_view AppVersion = "V1.8";
 
 // The window's face, and the face that stands in for it where it is not installed.
 inline constexpr std::string_view WindowFontFamily = "ＭＳ Ｐゴシック";

@@ -1,6 +1,8 @@
 // Folder checks and creation: POSIX calls, and the wide Win32 calls on Windows.
 #include "platform/system/folders.h"
 
+#include "platform/system/path_names.h"
+
 #ifdef _WIN32
 #include "platform/system/win32_text.h"
 
@@ -23,10 +25,6 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool IsFolderSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
 // Makes one folder; 0 or the errno value of the failure.
 int MakeFolder(const std::string& folder) {
   if (CreateDirectoryW(WideFromUtf8(folder).c_str(), nullptr)) return 0;
@@ -36,10 +34,6 @@ int MakeFolder(const std::string& folder) {
 bool IsFolder(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool IsFolderSeparator(char c) {
-  return c == '/';
 }
 
 int MakeFolder(const std::string& folder) {
@@ -58,9 +52,7 @@ std::optional<Failure> CreateFailure(const std::string& folder, int error) {
 // folder), so the one answer that holds is trying: a file made there and gone again on closing.
 bool FolderMayBeWritten(const std::string& folder) {
   if (!IsFolder(folder)) return false;
-  std::string probe = folder;
-  if (!probe.empty() && !IsFolderSeparator(probe.back())) probe += '\\';
-  probe += ".tarvola-write-probe.tmp";
+  const std::string probe = JoinedPath(folder, ".tarvola-write-probe.tmp");
   const HANDLE file =
       CreateFileW(WideFromUtf8(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -115,16 +107,8 @@ bool FileMayBeWritten(const std::string& path) {
 
 std::optional<Failure> CreateFolders(const std::string& folder) {
   if (folder.empty() || IsFolder(folder)) return std::nullopt;
-  std::size_t end = folder.size();
-  while (end > 0 && IsFolderSeparator(folder[end - 1])) --end;
-  std::size_t lastSeparator = end;
-  while (lastSeparator > 0 && !IsFolderSeparator(folder[lastSeparator - 1])) --lastSeparator;
-  // The folder above, unless this is the first name after the root ("/a", "C:\\a", "C:a").
-  if (lastSeparator > 1 && folder[lastSeparator - 2] != ':') {
-    if (std::optional<Failure> parent = CreateFolders(folder.substr(0, lastSeparator - 1))) {
-      return parent;
-    }
-  }
+  // The folder above first, unless this is the first name after a root ("/a", "C:\\a", "C:a").
+  if (std::optional<Failure> parent = CreateFolders(ParentFolder(folder))) return parent;
   if (const int error = MakeFolder(folder); error != 0 && !(error == EEXIST && IsFolder(folder))) {
     return CreateFailure(folder, error);
   }

@@ -2,6 +2,8 @@
 // named mutex and event.
 #include "platform/system/instance_guard.h"
 
+#include "platform/system/path_names.h"
+
 #ifdef _WIN32
 #include "platform/system/win32_text.h"
 
@@ -67,7 +69,7 @@ bool SocketAddressFor(const std::string& path, sockaddr_un& address) {
 // to this user and nobody else may enter it; -1 otherwise.
 int OpenPrivateFolder(std::string path) {
   // A trailing "/" would make the last name of a symbolic link followed.
-  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  path = WithoutClosingSeparators(path);
   if (path.empty()) return -1;
   const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return -1;
@@ -177,10 +179,10 @@ std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string
     places.push_back({runtime});
   }
   const std::string uid = std::to_string(geteuid());
-  places.push_back({"/run/user/" + uid});
+  places.push_back({JoinedPath("/run/user", uid)});
   const char* temporary = std::getenv("TMPDIR");
-  places.push_back({std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                        "/runtime-" + uid,
+  places.push_back({JoinedPath(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp",
+                               "runtime-" + uid),
                     true});
   if (!privateFolder.empty()) places.push_back({privateFolder, true});
   return places;
@@ -206,7 +208,7 @@ InstanceGuardOutcome InstanceGuard::Acquire() {
 
 std::string InstanceGuard::SocketPathThroughFolder() const {
   if (folderHandle_ < 0) return {};
-  return "/proc/self/fd/" + std::to_string(folderHandle_) + "/" + socketName_;
+  return JoinedPath(JoinedPath("/proc/self/fd", std::to_string(folderHandle_)), socketName_);
 }
 
 void InstanceGuard::Listen() {
