@@ -144,20 +144,14 @@ void BuildControls(QWidget* client) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-  QApplication::setFont(font);
+  const QFont font = tarvola::UseReferenceFont();
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Widgets"));
   BuildMenus(window);
   auto* client = new QWidget(&window);
-  font.setPixelSize(tarvola::kReferenceFontPixels);
   client->setFont(font);
   BuildControls(client);
   window.setCentralWidget(client);
-  window.resize(tarvola::kReferenceWidth,
-                tarvola::kReferenceHeight + window.menuBar()->sizeHint().height());
-  window.move(tarvola::kReferenceLeft, tarvola::kReferenceTop);
-  window.show();
+  tarvola::ShowAtReferencePlace(window);
   return application.exec();
 }

@@ -16,15 +16,12 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-  QApplication::setFont(font);
+  const QFont font = tarvola::UseReferenceFont();
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Minimal"));
   QMenu* fileMenu = window.menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   fileMenu->addAction(QStringLiteral("閉じる(&C)"), &window, &QMainWindow::close);
   auto* group = new QGroupBox(QStringLiteral("普通乗車券"), &window);
-  font.setPixelSize(tarvola::kReferenceFontPixels);
   group->setFont(font);
   auto* layout = new QVBoxLayout(group);
   layout->addWidget(new QLineEdit(QStringLiteral("210"), group));
@@ -32,9 +29,6 @@ int main(int argc, char** argv) {
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
   window.setCentralWidget(group);
-  window.resize(tarvola::kReferenceWidth,
-                tarvola::kReferenceHeight + window.menuBar()->sizeHint().height());
-  window.move(tarvola::kReferenceLeft, tarvola::kReferenceTop);
-  window.show();
+  tarvola::ShowAtReferencePlace(window);
   return application.exec();
 }
