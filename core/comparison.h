@@ -12,16 +12,24 @@ namespace tarvola {
 inline constexpr int kMaxTripCount = 180;   // number of trips, from 1
 inline constexpr int kMaxBookFigure = 100;  // fares per book and tickets per book, from 1
 
+// The start values of the inputs: the window opens with them, and a data file or a route list
+// that leaves an input out gives it this value. The texts (fare, book price, pass) start empty.
+inline constexpr TripKind kStartTripKind = TripKind::RoundTrip;
+inline constexpr std::int16_t kStartTripCount = 10;
+inline constexpr bool kStartFaresMode = true;
+inline constexpr std::int16_t kStartFaresPerBook = 10;
+inline constexpr std::int16_t kStartTicketsPerBook = 11;
+
 // The inputs as the controls hold them at the moment of a calculation.
 struct ComparisonInputs {
   std::string fareText;  // one-way fare in yen, as typed
-  TripKind tripKind = TripKind::RoundTrip;
-  std::int16_t tripCount = 10;       // number of trips, 1..180
-  bool faresMode = true;             // book priced in fares (true) or as an amount (false)
-  std::int16_t faresPerBook = 10;    // fares paid for one book, 1..100 (fares mode)
-  std::int16_t ticketsPerBook = 11;  // tickets in one book, 1..100
-  std::string bookPriceText;         // price of one book in yen (amount mode)
-  std::string passPriceText;         // commuter pass price in yen
+  TripKind tripKind = kStartTripKind;
+  std::int16_t tripCount = kStartTripCount;  // number of trips, 1..180
+  bool faresMode = kStartFaresMode;          // book priced in fares (true) or as an amount (false)
+  std::int16_t faresPerBook = kStartFaresPerBook;  // fares paid for one book, 1..100 (fares mode)
+  std::int16_t ticketsPerBook = kStartTicketsPerBook;  // tickets in one book, 1..100
+  std::string bookPriceText;                           // price of one book in yen (amount mode)
+  std::string passPriceText;                           // commuter pass price in yen
 };
 
 // Everything one calculation produces. The first four figures are the ones the input rules

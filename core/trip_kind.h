@@ -17,12 +17,12 @@ enum class TripKind : std::int32_t {
 TripKind TripKindFromIndex(std::int64_t index);
 
 // The index the list and the data files use: 0, 1, or -1 for None.
-inline std::int32_t TripKindIndex(TripKind kind) {
+constexpr std::int32_t TripKindIndex(TripKind kind) {
   return static_cast<std::int32_t>(kind);
 }
 
 // Rides in one trip: 1 one-way, 2 round trip, 0 without a trip kind.
-inline std::int32_t RidesPerTrip(TripKind kind) {
+constexpr std::int32_t RidesPerTrip(TripKind kind) {
   return TripKindIndex(kind) + 1;
 }
 

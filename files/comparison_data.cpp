@@ -8,11 +8,12 @@
 namespace tarvola {
 namespace {
 
-constexpr std::int32_t kDefaultTripKind = 1;
-constexpr std::int32_t kDefaultTrips = 10;
-constexpr bool kDefaultFaresMode = true;
-constexpr std::int32_t kDefaultFaresPerBook = 10;
-constexpr std::int32_t kDefaultTicketsPerBook = 11;
+// What a file that leaves an input out gives it: the window's start values.
+constexpr std::int32_t kDefaultTripKind = TripKindIndex(kStartTripKind);
+constexpr std::int32_t kDefaultTrips = kStartTripCount;
+constexpr bool kDefaultFaresMode = kStartFaresMode;
+constexpr std::int32_t kDefaultFaresPerBook = kStartFaresPerBook;
+constexpr std::int32_t kDefaultTicketsPerBook = kStartTicketsPerBook;
 
 // A text as it is written: blanks and control characters (codes 0 to 32) dropped at both ends.
 std::string TrimmedText(std::string_view text) {

@@ -60,20 +60,25 @@ std::int16_t SpinState::PositionFor(std::int32_t value) const {
 
 ComparisonForm::ComparisonForm() {
   edits_[Index(EditId::LabeledEdit1)] = {"", true, InputColor::Window, 6};
-  edits_[Index(EditId::LabeledEdit2)] = {"10", false, InputColor::ButtonFace, 3};
-  edits_[Index(EditId::LabeledEdit3)] = {"10", false, InputColor::ButtonFace, 3};
-  edits_[Index(EditId::LabeledEdit4)] = {"11", false, InputColor::ButtonFace, 3};
+  const auto text = [](std::int16_t value) { return std::to_string(value); };
+  edits_[Index(EditId::LabeledEdit2)] = {text(kStartTripCount), false, InputColor::ButtonFace, 3};
+  edits_[Index(EditId::LabeledEdit3)] = {text(kStartFaresPerBook), false, InputColor::ButtonFace,
+                                         3};
+  edits_[Index(EditId::LabeledEdit4)] = {text(kStartTicketsPerBook), false, InputColor::ButtonFace,
+                                         3};
   edits_[Index(EditId::LabeledEdit5)] = {"", false, InputColor::ButtonFace, 7};
   edits_[Index(EditId::LabeledEdit6)] = {"", false, InputColor::ButtonFace, 5};
 
-  spins_[Index(SpinId::UpDown2)] = {10, 1, 180, false, EditId::LabeledEdit2};
-  spins_[Index(SpinId::UpDown3)] = {10, 1, 100, false, EditId::LabeledEdit3};
-  spins_[Index(SpinId::UpDown4)] = {11, 1, 100, false, EditId::LabeledEdit4};
+  spins_[Index(SpinId::UpDown2)] = {kStartTripCount, 1, kMaxTripCount, false, EditId::LabeledEdit2};
+  spins_[Index(SpinId::UpDown3)] = {kStartFaresPerBook, 1, kMaxBookFigure, false,
+                                    EditId::LabeledEdit3};
+  spins_[Index(SpinId::UpDown4)] = {kStartTicketsPerBook, 1, kMaxBookFigure, false,
+                                    EditId::LabeledEdit4};
 
-  tripKind_ = {TripKind::RoundTrip, std::string(TripKindWord(TripKind::RoundTrip)), false,
+  tripKind_ = {kStartTripKind, std::string(TripKindWord(kStartTripKind)), false,
                InputColor::ButtonFace};
-  radio1_ = {true, false};
-  radio2_ = {false, false};
+  radio1_ = {kStartFaresMode, false};
+  radio2_ = {!kStartFaresMode, false};
   for (int i = 0; i < kLabelCount; ++i) labels_[i] = {kInitialLabelCaptions[i], false};
   button1_ = {kCloseCaption, false};
 }
