@@ -1,10 +1,10 @@
 // tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
 // and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
 // the same input model as the window; everything is computed by the same core.
+#include "cli/batch_table.h"
 #include "cli/cli_json.h"
 #include "cli/cli_options.h"
 #include "cli/cli_streams.h"
-#include "cli/json_writer.h"
 #include "core/break_even.h"
 #include "core/comparison.h"
 #include "core/timestamp.h"
@@ -63,7 +63,7 @@ int CannotRead(const std::string& path, const Failure& failure) {
 
 // Writes UTF-8 `text` as it is (chart, batch) or as CP932 (report, worksheet) to the -o file, or
 // prints it when there is none.
-int Deliver(const CliRequest& request, const std::string& text, CliEncoding encoding) {
+int Deliver(const CliRequest& request, std::string_view text, CliEncoding encoding) {
   const bool cp932 = encoding == CliEncoding::Cp932;
   if (request.outputFile.empty()) {
     PrintBytes(cp932 ? Utf8ToCp932(text) : text, encoding);
@@ -142,26 +142,19 @@ int RunBatch(const CliRequest& request) {
     return CannotRead(request.inputFile, *failure);
   }
 
-  std::string csv = BatchCsvHeader();
-  JsonArrayWriter routes;
-  const RouteListResult list = ReadRouteList(bytes, [&](const RouteRow& row) {
-    const BatchRoute route = !row.refusal ? EvaluateBatchRoute(row.name, row.inputs)
-                                          : RefusedBatchRoute(row.name, *row.refusal);
-    if (request.json) {
-      routes.AddRaw(BatchRouteJson(route));
-    } else {
-      AppendBatchCsvLine(csv, route);
-    }
+  // The list is refused whole, if at all, before its first route is computed: a refused list
+  // writes nothing.
+  BatchTable table(request.json);
+  const RouteListResult list = ReadRouteList(bytes, [&table](const RouteRow& row) {
+    table.Add(!row.refusal ? EvaluateBatchRoute(row.name, row.inputs)
+                           : RefusedBatchRoute(row.name, *row.refusal));
   });
   if (list.refusal) {
     return Fail(kFileError, "cannot use \"" + request.inputFile + "\": " + list.refusal->message,
                 "The first row names the columns: name, fare, trip-kind, trips, mode, "
                 "fares-per-book, tickets-per-book, book-price, pass.");
   }
-  if (!request.json) return Deliver(request, csv, CliEncoding::Utf8);
-  JsonObjectWriter json;
-  json.AddRaw("routes", routes.Finish());
-  return Deliver(request, json.Finish() + "\n", CliEncoding::Utf8);
+  return Deliver(request, table.Finish(), CliEncoding::Utf8);
 }
 
 int RunOutput(const CliRequest& request) {

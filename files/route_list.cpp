@@ -14,15 +14,20 @@ namespace tarvola {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kMaxRoutes = 1'000'000;
 
-// UTF-8 when it reads as UTF-8 or says so with its byte-order mark, CP932 otherwise.
-std::string DecodeRouteList(std::string_view bytes) {
+// The list as UTF-8: UTF-8 when it reads as UTF-8 or says so with its byte-order mark, CP932
+// otherwise. Well-formed UTF-8 is read where it lies; other text is decoded into `decoded`.
+std::string_view DecodeRouteList(std::string_view bytes, std::string& decoded) {
   if (bytes.starts_with(kUtf8ByteOrderMark)) {
-    return ValidUtf8(bytes.substr(kUtf8ByteOrderMark.size()));
+    const std::string_view text = bytes.substr(kUtf8ByteOrderMark.size());
+    if (IsValidUtf8(text)) return text;
+    decoded = ValidUtf8(text);
+  } else if (IsValidUtf8(bytes)) {
+    return bytes;
+  } else {
+    decoded = Cp932ToUtf8(bytes);
   }
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  return Cp932ToUtf8(bytes);
+  return decoded;
 }
 
 std::string AsciiLowercase(std::string_view text) {
@@ -91,12 +96,25 @@ RouteRow ReadRoute(const CsvRecord& record, const std::vector<std::string>& colu
   return row;
 }
 
+// The line of the first route beyond kMaxRouteListRoutes, read on from where `reader` stands;
+// nothing when the list holds no more routes than that.
+std::optional<int> LineBeyondTheLimit(CsvRecordReader reader) {
+  CsvRecord record;
+  std::size_t routes = 0;
+  while (reader.Next(record)) {
+    if (record.IsBlank()) continue;
+    if (routes == kMaxRouteListRoutes) return record.line;
+    ++routes;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 RouteListResult ReadRouteList(std::string_view bytes,
                               const std::function<void(const RouteRow&)>& onRoute) {
-  const std::string text = DecodeRouteList(bytes);
-  CsvRecordReader reader(text, kMaxRouteRecordBytes);
+  std::string decoded;
+  CsvRecordReader reader(DecodeRouteList(bytes, decoded), kMaxRouteRecordBytes);
   CsvRecord record;
   bool haveHeader = false;
   while (!haveHeader && reader.Next(record)) haveHeader = !record.IsBlank();
@@ -105,14 +123,15 @@ RouteListResult ReadRouteList(std::string_view bytes,
   std::vector<std::string> columns;
   if (std::optional<Refusal> refusal = ReadHeader(record, columns)) return {refusal, 0};
 
+  // Counted first, so that a list refused for its length costs no route's calculation.
+  if (const std::optional<int> line = LineBeyondTheLimit(reader)) {
+    return {AtLine(*line,
+                   "more than " + std::to_string(kMaxRouteListRoutes) + " routes; split the list"),
+            0};
+  }
   RouteListResult result;
   while (reader.Next(record)) {
     if (record.IsBlank()) continue;
-    if (result.rows == kMaxRoutes) {
-      result.refusal = AtLine(
-          record.line, "more than " + std::to_string(kMaxRoutes) + " routes; split the list");
-      break;
-    }
     onRoute(ReadRoute(record, columns));
     ++result.rows;
   }

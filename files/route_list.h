@@ -15,8 +15,9 @@
 
 namespace tarvola {
 
-// Larger files are refused whole; longer records are refused one by one.
+// Larger files and lists of more routes are refused whole; longer records are refused one by one.
 inline constexpr std::size_t kMaxRouteListBytes = 64u * 1024 * 1024;
+inline constexpr std::size_t kMaxRouteListRoutes = 1'000'000;
 inline constexpr std::size_t kMaxRouteRecordBytes = 64u * 1024;
 
 struct RouteRow {
@@ -27,14 +28,16 @@ struct RouteRow {
 };
 
 struct RouteListResult {
-  std::optional<Refusal> refusal;  // why the file cannot be used at all (no header, unknown column)
+  // Why the file cannot be used at all (no header, an unknown column, too many routes).
+  std::optional<Refusal> refusal;
   std::size_t rows = 0;
 };
 
 // Reads the records after the header and hands each to `onRoute` in file order. Records with
 // nothing but blanks are skipped. Cells are taken without the blanks around them, except the
 // name. A record with more cells than the header, an overlong one or one with a refused value
-// arrives with its refusal set, and reading goes on.
+// arrives with its refusal set, and reading goes on. A list refused whole hands over no row at
+// all: its routes are counted before the first one is handed over.
 RouteListResult ReadRouteList(std::string_view bytes,
                               const std::function<void(const RouteRow&)>& onRoute);
 

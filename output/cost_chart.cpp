@@ -68,7 +68,7 @@ class SvgWriter {
             RealToTenthsText(line.from.y) + "\" x2=\"" + RealToTenthsText(line.to.x) + "\" y2=\"" +
             RealToTenthsText(line.to.y) + "\" " + std::string(style) + "/>\n";
   }
-  void Text(const ChartText& text, std::string_view extra = {}) {
+  void Text(const ChartText& text) {
     // Appended piece by piece: GCC 12 reports a false -Wrestrict on "..." + std::string + "...".
     out_.append("<text x=\"").append(RealToTenthsText(text.at.x)).append("\" y=\"");
     out_.append(RealToTenthsText(text.at.y))
@@ -82,7 +82,10 @@ class SvgWriter {
     if (text.ink != ChartInk::Text) {
       out_.append(" fill=\"").append(ColourOf(text.ink)).append("\"");
     }
-    if (!extra.empty()) out_.append(1, ' ').append(extra);
+    if (text.turned) {
+      out_.append(" transform=\"rotate(-90 ").append(RealToTenthsText(text.at.x)).append(" ");
+      out_.append(RealToTenthsText(text.at.y)).append(")\"");
+    }
     out_.append(">").append(XmlText(text.text)).append("</text>\n");
   }
   void Raw(std::string_view text) { out_ += text; }
@@ -100,9 +103,7 @@ void WriteAxes(SvgWriter& svg, const CostChartGeometry& chart) {
   const std::string axis = Stroke(ColourOf(ChartInk::Axis), "1");
   for (const ChartLine& line : chart.axes) svg.Line(line, axis);
   svg.Text(chart.xTitle);
-  const ChartPoint turn = chart.yTitle.at;
-  svg.Text(chart.yTitle, "transform=\"rotate(-90 " + RealToTenthsText(turn.x) + " " +
-                             RealToTenthsText(turn.y) + ")\"");
+  svg.Text(chart.yTitle);
 }
 
 void WriteSeries(SvgWriter& svg, const CostChartGeometry& chart) {

@@ -15,7 +15,12 @@
 namespace tarvola {
 namespace {
 
+// The plot's place; its left edge moves right when the yen figures need more room (PlotFor).
 constexpr ChartBox kPlot{100, 70, 780, 410};
+constexpr double kAxisTextSize = 13;
+constexpr double kYenTextGap = 8;    // between a yen figure and the plot
+constexpr double kAxisTitleX = 24;   // where the turned yen title stands when there is room
+constexpr double kCanvasMargin = 4;  // kept free at the canvas's left edge
 constexpr double kLabelSize = 12;
 constexpr double kLabelRowHeight = 20;
 constexpr double kLabelGap = 6;      // between a point or line and its label
@@ -41,6 +46,10 @@ double TextWidth(std::string_view text, double size) {
   return width;
 }
 
+// How far a text reaches above and below its base line, in parts of its size.
+constexpr double kAscent = 0.9;
+constexpr double kDescent = 0.25;
+
 ChartText MakeText(std::string text, ChartPoint at, ChartAnchor anchor, double size,
                    ChartInk ink = ChartInk::Text) {
   const double width = TextWidth(text, size);
@@ -52,8 +61,19 @@ ChartText MakeText(std::string text, ChartPoint at, ChartAnchor anchor, double s
           anchor,
           size,
           false,
+          false,
           ink,
-          ChartBox{left, at.y - 0.9 * size, left + width, at.y + 0.25 * size}};
+          ChartBox{left, at.y - kAscent * size, left + width, at.y + kDescent * size}};
+}
+
+// The text turned a quarter to the left about its anchor point, with the room it takes turned.
+ChartText Turned(ChartText text) {
+  const ChartBox flat = text.box;
+  const ChartPoint at = text.at;
+  text.turned = true;
+  text.box = {at.x + (flat.top - at.y), at.y - (flat.right - at.x), at.x + (flat.bottom - at.y),
+              at.y - (flat.left - at.x)};
+  return text;
 }
 
 // A step of 1, 2 or 5 times a power of ten that is at least `raw` (> 0, finite).
@@ -121,14 +141,15 @@ class YenScale {
 
 class TripScale {
  public:
-  explicit TripScale(int maxTrips) : maxTrips_(maxTrips) {}
+  TripScale(int maxTrips, const ChartBox& plot) : maxTrips_(maxTrips), plot_(plot) {}
   // Trip n's centre; a staircase step spans n - 0.5 to n + 0.5.
   double X(double trips) const {
-    return kPlot.left + (trips - 0.5) / maxTrips_ * (kPlot.right - kPlot.left);
+    return plot_.left + (trips - 0.5) / maxTrips_ * (plot_.right - plot_.left);
   }
 
  private:
   int maxTrips_;
+  ChartBox plot_;
 };
 
 YenScale MakeYenScale(const BreakEven& b, int maxTrips) {
@@ -147,34 +168,60 @@ YenScale MakeYenScale(const BreakEven& b, int maxTrips) {
   return YenScale(low, high);
 }
 
+// The widest yen figure at the grid lines.
+double WidestYenText(const YenScale& yen) {
+  double widest = 0;
+  for (int index = 0; index <= yen.Steps(); ++index) {
+    if (const std::optional<double> figure = yen.Line(index)) {
+      widest = std::max(widest, TextWidth(YenText(*figure), kAxisTextSize));
+    }
+  }
+  return widest;
+}
+
+// The turned yen title's width on the canvas: its height as a line of text.
+constexpr double kTurnedTitleWidth = (kAscent + kDescent) * kAxisTextSize;
+
+// The plot, moved right as far as the yen figures and the turned title left of them need.
+ChartBox PlotFor(double widestYenText) {
+  ChartBox plot = kPlot;
+  plot.left = std::max(kPlot.left,
+                       kCanvasMargin + kTurnedTitleWidth + kLabelGap + widestYenText + kYenTextGap);
+  return plot;
+}
+
 void LayOutAxes(CostChartGeometry& chart, const YenScale& yen, const TripScale& trips,
-                std::string_view unit) {
+                std::string_view unit, double widestYenText) {
+  const ChartBox& plot = chart.plot;
   for (int index = 0; index <= yen.Steps(); ++index) {
     const std::optional<double> figure = yen.Line(index);
     if (!figure) continue;
     const double y = yen.Y(*figure);
-    chart.grid.push_back({{kPlot.left, y}, {kPlot.right, y}});
-    chart.yTicks.push_back(
-        MakeText(YenText(*figure), {kPlot.left - 8, y + 4}, ChartAnchor::End, 13));
+    chart.grid.push_back({{plot.left, y}, {plot.right, y}});
+    chart.yTicks.push_back(MakeText(YenText(*figure), {plot.left - kYenTextGap, y + 4},
+                                    ChartAnchor::End, kAxisTextSize));
   }
   const int xStep = std::max(1, static_cast<int>(NiceStep(chart.maxTrips / double{kXParts})));
   for (int n = xStep; n <= chart.maxTrips; n += xStep) {
     const double x = trips.X(n);
-    chart.grid.push_back({{x, kPlot.top}, {x, kPlot.bottom}});
+    chart.grid.push_back({{x, plot.top}, {x, plot.bottom}});
     chart.xTicks.push_back(
-        MakeText(std::to_string(n), {x, kPlot.bottom + 18}, ChartAnchor::Middle, 13));
+        MakeText(std::to_string(n), {x, plot.bottom + 18}, ChartAnchor::Middle, kAxisTextSize));
   }
-  chart.axes = {{{kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}},
-                {{kPlot.left, kPlot.bottom}, {kPlot.right, kPlot.bottom}}};
+  chart.axes = {{{plot.left, plot.top}, {plot.left, plot.bottom}},
+                {{plot.left, plot.bottom}, {plot.right, plot.bottom}}};
   const std::string xTitle = unit.empty() ? "回数" : std::string(unit) + "の回数";
-  chart.xTitle = MakeText(xTitle + "（回）", {(kPlot.left + kPlot.right) / 2, kPlot.bottom + 44},
-                          ChartAnchor::Middle, 13);
-  chart.yTitle =
-      MakeText("金額（円）", {24, (kPlot.top + kPlot.bottom) / 2}, ChartAnchor::Middle, 13);
+  chart.xTitle = MakeText(xTitle + "（回）", {(plot.left + plot.right) / 2, plot.bottom + 44},
+                          ChartAnchor::Middle, kAxisTextSize);
+  // The turned title stands a gap left of the widest yen figure, at most at its usual place.
+  const double yenTextsLeft = plot.left - kYenTextGap - widestYenText;
+  const double titleX = std::min(kAxisTitleX, yenTextsLeft - kLabelGap - kDescent * kAxisTextSize);
+  chart.yTitle = Turned(MakeText("金額（円）", {titleX, (plot.top + plot.bottom) / 2},
+                                 ChartAnchor::Middle, kAxisTextSize));
 }
 
 void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
-  chart.title = MakeText(std::string(AppCaption) + " 回数ごとの金額", {kPlot.left, 22},
+  chart.title = MakeText(std::string(AppCaption) + " 回数ごとの金額", {chart.plot.left, 22},
                          ChartAnchor::Start, 15);
   chart.title.bold = true;
   struct Entry {
@@ -184,7 +231,7 @@ void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
   std::vector<Entry> entries = {{PaymentWayName(kTicketsWay), kTicketsColour},
                                 {PaymentWayName(kCouponsWay), kCouponsColour}};
   if (hasPass) entries.push_back({PaymentWayName(kPassWay), kPassColour});
-  double x = kPlot.left;
+  double x = chart.plot.left;
   for (const Entry& entry : entries) {
     chart.legend.push_back(
         {entry.colour,
@@ -254,6 +301,8 @@ bool SegmentCrosses(const ChartLine& line, const ChartBox& box) {
 // and the other leaders as long as there is room elsewhere.
 class LabelRoom {
  public:
+  explicit LabelRoom(const ChartBox& plot) : plot_(plot) {}
+  const ChartBox& Plot() const { return plot_; }
   void AddMarker(const Upright& line) { marker_ = line; }
   void AddLeader(const ChartLine& line) { lines_.push_back(line); }
   void AddLabel(const ChartBox& box) { labels_.push_back(box); }
@@ -266,7 +315,7 @@ class LabelRoom {
   }
 
   bool Free(const ChartBox& box, bool keepSoftClear) const {
-    if (!kPlot.Contains(box)) return false;
+    if (!plot_.Contains(box)) return false;
     if (marker_ && Crosses(*marker_, box)) return false;
     const ChartBox room = Padded(box);
     const auto overlaps = [&](const ChartBox& other) { return room.Overlaps(other); };
@@ -286,6 +335,7 @@ class LabelRoom {
   }
 
  private:
+  ChartBox plot_;
   std::vector<ChartBox> labels_;
   std::vector<ChartBox> circles_;
   std::vector<ChartLine> lines_;  // the series and the leaders
@@ -351,8 +401,9 @@ std::optional<ChartText> TryPlace(const LabelRoom& room, const LabelSpot& spot, 
 std::vector<LabelPlace> PlacesFor(const LabelRoom& room, double x, bool besideOnly) {
   const LabelPlace right{x + kLabelGap, ChartAnchor::Start};
   const LabelPlace left{x - kLabelGap, ChartAnchor::End};
+  const ChartBox& plot = room.Plot();
   std::vector<LabelPlace> places;
-  if (x > (kPlot.left + kPlot.right) / 2) {
+  if (x > (plot.left + plot.right) / 2) {
     places = {left, right};
   } else {
     places = {right, left};
@@ -362,8 +413,8 @@ std::vector<LabelPlace> PlacesFor(const LabelRoom& room, double x, bool besideOn
     places.push_back({*marker + kLabelGap, ChartAnchor::Start});
     places.push_back({*marker - kLabelGap, ChartAnchor::End});
   }
-  places.push_back({kPlot.left + kLabelGap, ChartAnchor::Start});
-  places.push_back({kPlot.right - kLabelGap, ChartAnchor::End});
+  places.push_back({plot.left + kLabelGap, ChartAnchor::Start});
+  places.push_back({plot.right - kLabelGap, ChartAnchor::End});
   return places;
 }
 
@@ -489,15 +540,16 @@ int DefaultChartTrips(const BreakEven& b) {
 CostChartGeometry LayOutCostChart(const BreakEven& b, int maxTrips) {
   CostChartGeometry chart;
   chart.maxTrips = std::clamp(maxTrips, 1, static_cast<int>(b.costs.size()));
-  chart.plot = kPlot;
   const YenScale yen = MakeYenScale(b, chart.maxTrips);
-  const TripScale trips(chart.maxTrips);
+  const double widestYenText = WidestYenText(yen);
+  chart.plot = PlotFor(widestYenText);
+  const TripScale trips(chart.maxTrips, chart.plot);
 
   LayOutTitleAndLegend(chart, b.hasPass);
-  LayOutAxes(chart, yen, trips, TripKindWord(b.tripKind));
+  LayOutAxes(chart, yen, trips, TripKindWord(b.tripKind), widestYenText);
   LayOutSeries(chart, b, yen, trips);
   const std::vector<BreakEvenPoint> points = BreakEvenPoints(chart, b, yen, trips);
-  LabelRoom room;
+  LabelRoom room(chart.plot);
   room.AddPath(chart.tickets);
   room.AddPath(chart.coupons);
   if (chart.pass) room.AddPath({chart.pass->from, chart.pass->to});

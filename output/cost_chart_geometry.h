@@ -45,14 +45,16 @@ struct ChartBox {
 
 enum class ChartAnchor { Start, Middle, End };
 
-// A text written from `at` (its base line) with the given anchor, in pixels of the canvas.
-// `box` is the room reserved for it: an outlet whose font draws it wider shrinks it to fit.
+// A text written from `at` (its base line) with the given anchor, in pixels of the canvas; a
+// turned one runs upwards, turned a quarter to the left about `at`. `box` is the room reserved
+// for it on the canvas (turned with it): an outlet whose font draws it longer shrinks it to fit.
 struct ChartText {
   std::string text;
   ChartPoint at;
   ChartAnchor anchor = ChartAnchor::Start;
   double size = 13;
   bool bold = false;
+  bool turned = false;
   ChartInk ink = ChartInk::Text;
   ChartBox box;
 };
@@ -83,7 +85,7 @@ struct ChartTripMarker {
 
 struct CostChartGeometry {
   int maxTrips = 1;  // trips 1 to maxTrips are drawn
-  ChartBox plot;
+  ChartBox plot;     // starts further right when the yen figures at its left need the room
   ChartText title;
   std::vector<ChartLegendEntry> legend;
   std::vector<ChartLine> grid;    // horizontal and vertical grid lines
@@ -91,7 +93,7 @@ struct CostChartGeometry {
   std::vector<ChartText> xTicks;  // the trip counts at the vertical grid lines
   std::vector<ChartLine> axes;    // the left and bottom edges of the plot
   ChartText xTitle;
-  ChartText yTitle;                 // drawn turned a quarter to the left about its anchor point
+  ChartText yTitle;                 // turned
   std::vector<ChartPoint> tickets;  // a polyline through each trip count's total
   // The staircase: from the first point on, alternately horizontal and vertical segments.
   std::vector<ChartPoint> coupons;

@@ -66,15 +66,16 @@ class ChartPainter {
   }
 
  private:
-  // Writes `text` from its anchor point; a face that draws it wider than its reserved box is made
-  // smaller, so that it stays in the room the layout gave it.
+  // Writes `text` from its anchor point; a face that draws it longer than its reserved box is
+  // made smaller, so that it stays in the room the layout gave it.
   void Text(const ChartText& text, QPointF at) {
     QFont font = face_;
     font.setPixelSize(static_cast<int>(text.size));
     font.setBold(text.bold);
     const QString shown = FromUtf8(text.text);
     double width = QFontMetricsF(font).horizontalAdvance(shown);
-    const double room = text.box.right - text.box.left;
+    const double room =
+        text.turned ? text.box.bottom - text.box.top : text.box.right - text.box.left;
     if (width > room && width > 0) {
       font.setPixelSize(std::max(1, static_cast<int>(text.size * room / width)));
       width = QFontMetricsF(font).horizontalAdvance(shown);
@@ -85,7 +86,17 @@ class ChartPainter {
     painter_.setPen(InkColour(text.ink, colours_));
     painter_.drawText(at, shown);
   }
-  void Text(const ChartText& text) { Text(text, At(text.at)); }
+  void Text(const ChartText& text) {
+    if (!text.turned) {
+      Text(text, At(text.at));
+      return;
+    }
+    painter_.save();
+    painter_.translate(At(text.at));
+    painter_.rotate(-90);
+    Text(text, QPointF(0, 0));
+    painter_.restore();
+  }
 
   void Axes(const CostChartGeometry& chart) {
     painter_.setPen(Pen(colours_.grid, 1));
@@ -95,11 +106,7 @@ class ChartPainter {
     painter_.setPen(Pen(colours_.axis, 1));
     for (const ChartLine& line : chart.axes) painter_.drawLine(Line(line));
     Text(chart.xTitle);
-    painter_.save();
-    painter_.translate(At(chart.yTitle.at));
-    painter_.rotate(-90);
-    Text(chart.yTitle, QPointF(0, 0));
-    painter_.restore();
+    Text(chart.yTitle);
   }
 
   void Series(const CostChartGeometry& chart) {

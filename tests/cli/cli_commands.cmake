@@ -68,6 +68,15 @@ string(JSON name GET "${json}" routes 1 name)
 expect_equal("${error}|${name}" [[line 5: trips must be a whole number from 1 to 180, not "0"|=1+1]]
              "batch JSON")
 
+# A list of more routes than the limit is refused before any is computed, and writes nothing.
+string(REPEAT "230\n" 1000001 routes)
+file(WRITE ${WORK}/too_long.csv "fare\n${routes}")
+file(REMOVE ${WORK}/too_long.json)
+run(1 batch ${WORK}/too_long.csv --json -o ${WORK}/too_long.json)
+if(NOT err MATCHES "line 1000002: more than 1000000 routes" OR EXISTS ${WORK}/too_long.json)
+  message(FATAL_ERROR "an over-long list: ${err}")
+endif()
+
 # An option that is not UTF-8 still gives valid JSON, with U+FFFD in its place.
 string(ASCII 255 invalid)
 run(0 compare --fare=230${invalid} --json)

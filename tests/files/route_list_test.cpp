@@ -124,6 +124,19 @@ TEST(RouteListTest, RowsHoldTheInputsTheWindowWouldTakeFromThem) {
   EXPECT_EQ(list.rows[2].inputs.ticketsPerBook, 60);
 }
 
+// A list over the limit is refused as it is read, before any route is handed over to be
+// computed. The refusal names the first route beyond the limit: blank lines do not count.
+TEST(RouteListTest, RefusesAListOfTooManyRoutesBeforeHandingOverAny) {
+  std::string list = "fare\n\n";
+  for (std::size_t i = 0; i < kMaxRouteListRoutes; ++i) list += "1\n";
+  list += " , \n2\n3\n";
+  std::size_t handedOver = 0;
+  const RouteListResult result = ReadRouteList(list, [&](const RouteRow&) { ++handedOver; });
+  EXPECT_EQ(MessageOf(result.refusal), "line 1000004: more than 1000000 routes; split the list");
+  EXPECT_EQ(handedOver, 0u);
+  EXPECT_EQ(result.rows, 0u);
+}
+
 TEST(RouteListTest, RefusesFilesWithoutAUsableHeader) {
   const struct {
     std::string_view bytes;

@@ -51,6 +51,17 @@ std::vector<ChartText> PlotLabels(const CostChartGeometry& chart) {
   return labels;
 }
 
+// Every text of the picture: the title, the legend, the axes' figures and titles, the labels.
+std::vector<ChartText> AllTexts(const CostChartGeometry& chart) {
+  std::vector<ChartText> texts = {chart.title, chart.xTitle, chart.yTitle};
+  for (const ChartLegendEntry& entry : chart.legend) texts.push_back(entry.name);
+  texts.insert(texts.end(), chart.yTicks.begin(), chart.yTicks.end());
+  texts.insert(texts.end(), chart.xTicks.begin(), chart.xTicks.end());
+  const std::vector<ChartText> labels = PlotLabels(chart);
+  texts.insert(texts.end(), labels.begin(), labels.end());
+  return texts;
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -83,8 +94,9 @@ TEST(CostChartTest, HugeFiguresGiveAPictureWithBoundedGrid) {
   }
 }
 
-// Routes of the worked examples, one whose coupon total drops below the pass again (sawtooth) and
-// one without a pass.
+// Routes of the worked examples, one whose coupon total drops below the pass again (sawtooth), one
+// without a pass, and figures whose yen texts are long (their widest once ran into the turned
+// yen title).
 const struct {
   const char* name;
   ComparisonInputs inputs;
@@ -96,6 +108,10 @@ const struct {
     {"30 round trips, pass 12000", Books(Route("230", 1, 30, "12000"), 10, 11)},
     {"no pass", Route("230", 1, 10, "")},
     {"a pass that never pays", Route("230", 1, 150, "999999")},
+    {"fare 600,000", Route("600000", 1, 10, "")},
+    {"fare 999,999, one-way", Route("999999", 0, 180, "")},
+    {"fare 99,999,999, pass 10^11", Route("99999999", 1, 10, "100000000000")},
+    {"a pass far below zero", Route("230", 1, 10, "-900000000000000")},
 };
 
 TEST(CostChartTest, MarksTheBreakEvenPointsFoundByBruteForce) {
@@ -160,6 +176,7 @@ TEST(CostChartTest, TheTripAxisEndsWhereTheComparisonIsDecided) {
 }
 
 TEST(CostChartTest, LabelsCoverNeitherEachOtherNorTheMarker) {
+  const ChartBox canvas{0, 0, kChartWidth, kChartHeight};
   for (const auto& route : kRoutes) {
     for (const int trips : {1, 6, 10, 12, 21, 23, 60, 179, 180}) {
       for (const bool fullRange : {false, true}) {
@@ -170,16 +187,19 @@ TEST(CostChartTest, LabelsCoverNeitherEachOtherNorTheMarker) {
         SCOPED_TRACE(std::string(route.name) + ", " + std::to_string(trips) + " trips, up to " +
                      std::to_string(maxTrips));
         const CostChartGeometry chart = LayOutCostChart(b, maxTrips);
-        const std::vector<ChartText> labels = PlotLabels(chart);
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-          EXPECT_TRUE(chart.plot.Contains(labels[i].box)) << labels[i].text;
-          for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            EXPECT_FALSE(labels[i].box.Overlaps(labels[j].box))
-                << labels[i].text << " / " << labels[j].text;
+        const std::vector<ChartText> texts = AllTexts(chart);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          EXPECT_TRUE(canvas.Contains(texts[i].box)) << texts[i].text;
+          for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(texts[i].box.Overlaps(texts[j].box))
+                << texts[i].text << " / " << texts[j].text;
           }
+        }
+        for (const ChartText& label : PlotLabels(chart)) {
+          EXPECT_TRUE(chart.plot.Contains(label.box)) << label.text;
           if (!chart.marker) continue;
           const double x = chart.marker->line.from.x;
-          EXPECT_FALSE(labels[i].box.left < x && x < labels[i].box.right) << labels[i].text;
+          EXPECT_FALSE(label.box.left < x && x < label.box.right) << label.text;
         }
         // Every point inside the range keeps its label.
         std::size_t inside = 0;

@@ -13,10 +13,13 @@
 #include "ui/result_label.h"
 #include "ui/up_down.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +51,22 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 QString NameOf(QObject* object) {
   return Accessible(object)->text(QAccessible::Name);
+}
+
+// Every input of the window, found among its widgets whatever their names: what can be typed
+// into, chosen, ticked or stepped.
+QList<QWidget*> InputsOf(const QWidget& window) {
+  QList<QWidget*> inputs;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(widget) != nullptr ||
+        qobject_cast<QAbstractSpinBox*>(widget) != nullptr ||
+        qobject_cast<QComboBox*>(widget) != nullptr ||
+        qobject_cast<QRadioButton*>(widget) != nullptr ||
+        qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<UpDown*>(widget) != nullptr) {
+      inputs.push_back(widget);
+    }
+  }
+  return inputs;
 }
 
 void Settle() {
@@ -121,15 +140,29 @@ TEST_F(AccessibilityTest, EveryInputHasItsOwnNameAndDescription) {
   for (QGroupBox* group : {form_.GroupBox1, form_.GroupBox2, form_.GroupBox3}) {
     names.insert(NameOf(group));
   }
+  // Every input the window has, the table's and any other, has a name of its own and a
+  // description.
+  const QList<QWidget*> found = InputsOf(form_);
+  for (QWidget* control : found) {
+    SCOPED_TRACE(std::string(control->metaObject()->className()) + " " +
+                 control->objectName().toStdString());
+    QAccessibleInterface* accessible = Accessible(control);
+    ASSERT_NE(accessible, nullptr);
+    const QString name = accessible->text(QAccessible::Name);
+    EXPECT_FALSE(name.trimmed().isEmpty()) << "no name";
+    EXPECT_FALSE(accessible->text(QAccessible::Description).trimmed().isEmpty())
+        << "no description";
+    EXPECT_FALSE(names.contains(name)) << "name used twice: " << name.toStdString();
+    names.insert(name);
+  }
   for (const auto& input : inputs) {
     SCOPED_TRACE(input.control->objectName().toStdString() + " " + input.name);
+    EXPECT_TRUE(found.contains(input.control)) << "not found among the window's inputs";
     QAccessibleInterface* accessible = Accessible(input.control);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), input.role);
     EXPECT_EQ(accessible->text(QAccessible::Name), Q(input.name));
     EXPECT_TRUE(accessible->text(QAccessible::Description).contains(Q(input.describedBy)));
-    EXPECT_FALSE(names.contains(accessible->text(QAccessible::Name))) << "name used twice";
-    names.insert(accessible->text(QAccessible::Name));
   }
   // The pass hint explains the pass edit, so it is the edit's tooltip.
   EXPECT_EQ(form_.LabeledEdit5->toolTip(), Q("定期券の金額を入れて下さい"));
