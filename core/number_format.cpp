@@ -199,6 +199,13 @@ void AppendReal(std::string& out, double value) {
   out.append(buffer, end);
 }
 
+std::string RealToExponentText(double value) {
+  char buffer[32];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
+  return std::string(buffer, end.ptr);
+}
+
 std::string RealToTenthsText(double value) {
   char buffer[32];
   const auto end =

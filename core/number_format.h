@@ -26,6 +26,10 @@ void AppendReal(std::string& out, double value);
 // "12", "0". The chart's coordinates are written so.
 std::string RealToTenthsText(double value);
 
+// |value| in exponent form with two decimals: "1.50e+308", "-2.00e+15". The chart labels figures
+// too long for grouped digits so.
+std::string RealToExponentText(double value);
+
 // Plain decimal text of a 32-bit integer: "-5", "0", "12345".
 std::string IntegerToText(std::int32_t value);
 void AppendInteger(std::string& out, std::int32_t value);

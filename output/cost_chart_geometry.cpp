@@ -1,14 +1,15 @@
-// Laying out the cost chart: bounded nice scales, the series, and labels placed where they cover
-// neither each other nor the marker line.
+// Laying out the cost chart: bounded nice scales, the series, the axes and the legend, with the
+// labels placed by the label placer.
 #include "output/cost_chart_geometry.h"
 
 #include "core/number_format.h"
 #include "output/break_even_text.h"
+#include "output/chart_label_placer.h"
+#include "output/chart_text.h"
 #include "resources/app_texts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,50 +22,10 @@ constexpr double kAxisTextSize = 13;
 constexpr double kYenTextGap = 8;    // between a yen figure and the plot
 constexpr double kAxisTitleX = 24;   // where the turned yen title stands when there is room
 constexpr double kCanvasMargin = 4;  // kept free at the canvas's left edge
-constexpr double kLabelSize = 12;
-constexpr double kLabelRowHeight = 20;
-constexpr double kLabelGap = 6;      // between a point or line and its label
-constexpr double kLabelPadding = 3;  // kept free around every label
-constexpr double kCircleRadius = 6;
 // No scale ever has more lines than these, whatever the figures.
 constexpr int kMaxYSteps = 12;
 constexpr int kYParts = 6;
 constexpr int kXParts = 9;
-
-// Width of `text` in pixels at `size`: a full size for each character beyond ASCII (the
-// Japanese ones), 0.62 of it for ASCII, which holds for the proportional faces we name.
-double TextWidth(std::string_view text, double size) {
-  double width = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      width += 0.62 * size;
-    } else if (byte >= 0xc0) {
-      width += size;
-    }
-  }
-  return width;
-}
-
-// How far a text reaches above and below its base line, in parts of its size.
-constexpr double kAscent = 0.9;
-constexpr double kDescent = 0.25;
-
-ChartText MakeText(std::string text, ChartPoint at, ChartAnchor anchor, double size,
-                   ChartInk ink = ChartInk::Text) {
-  const double width = TextWidth(text, size);
-  double left = at.x;
-  if (anchor == ChartAnchor::Middle) left -= width / 2;
-  if (anchor == ChartAnchor::End) left -= width;
-  return {std::move(text),
-          at,
-          anchor,
-          size,
-          false,
-          false,
-          ink,
-          ChartBox{left, at.y - kAscent * size, left + width, at.y + kDescent * size}};
-}
 
 // The text turned a quarter to the left about its anchor point, with the room it takes turned.
 ChartText Turned(ChartText text) {
@@ -89,10 +50,7 @@ double NiceStep(double raw) {
 // the room left of the plot.
 std::string YenText(double yen) {
   if (std::abs(yen) < 1e15) return FormatByPattern("#,##0", yen);
-  char buffer[32];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, yen, std::chars_format::scientific, 2);
-  return std::string(buffer, end.ptr);
+  return RealToExponentText(yen);
 }
 
 // The yen scale: from a multiple of the step at or below the lowest figure to one at or above the
@@ -198,31 +156,31 @@ void LayOutAxes(CostChartGeometry& chart, const YenScale& yen, const TripScale& 
     if (!figure) continue;
     const double y = yen.Y(*figure);
     chart.grid.push_back({{plot.left, y}, {plot.right, y}});
-    chart.yTicks.push_back(MakeText(YenText(*figure), {plot.left - kYenTextGap, y + 4},
-                                    ChartAnchor::End, kAxisTextSize));
+    chart.yTicks.push_back(MakeChartText(YenText(*figure), {plot.left - kYenTextGap, y + 4},
+                                         ChartAnchor::End, kAxisTextSize));
   }
   const int xStep = std::max(1, static_cast<int>(NiceStep(chart.maxTrips / double{kXParts})));
   for (int n = xStep; n <= chart.maxTrips; n += xStep) {
     const double x = trips.X(n);
     chart.grid.push_back({{x, plot.top}, {x, plot.bottom}});
-    chart.xTicks.push_back(
-        MakeText(std::to_string(n), {x, plot.bottom + 18}, ChartAnchor::Middle, kAxisTextSize));
+    chart.xTicks.push_back(MakeChartText(std::to_string(n), {x, plot.bottom + 18},
+                                         ChartAnchor::Middle, kAxisTextSize));
   }
   chart.axes = {{{plot.left, plot.top}, {plot.left, plot.bottom}},
                 {{plot.left, plot.bottom}, {plot.right, plot.bottom}}};
   const std::string xTitle = unit.empty() ? "回数" : std::string(unit) + "の回数";
-  chart.xTitle = MakeText(xTitle + "（回）", {(plot.left + plot.right) / 2, plot.bottom + 44},
-                          ChartAnchor::Middle, kAxisTextSize);
+  chart.xTitle = MakeChartText(xTitle + "（回）", {(plot.left + plot.right) / 2, plot.bottom + 44},
+                               ChartAnchor::Middle, kAxisTextSize);
   // The turned title stands a gap left of the widest yen figure, at most at its usual place.
   const double yenTextsLeft = plot.left - kYenTextGap - widestYenText;
   const double titleX = std::min(kAxisTitleX, yenTextsLeft - kLabelGap - kDescent * kAxisTextSize);
-  chart.yTitle = Turned(MakeText("金額（円）", {titleX, (plot.top + plot.bottom) / 2},
-                                 ChartAnchor::Middle, kAxisTextSize));
+  chart.yTitle = Turned(MakeChartText("金額（円）", {titleX, (plot.top + plot.bottom) / 2},
+                                      ChartAnchor::Middle, kAxisTextSize));
 }
 
 void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
-  chart.title = MakeText(std::string(AppCaption) + " 回数ごとの金額", {chart.plot.left, 22},
-                         ChartAnchor::Start, 15);
+  chart.title = MakeChartText(std::string(AppCaption) + " 回数ごとの金額", {chart.plot.left, 22},
+                              ChartAnchor::Start, 15);
   chart.title.bold = true;
   struct Entry {
     std::string_view name;
@@ -236,7 +194,7 @@ void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
     chart.legend.push_back(
         {entry.colour,
          {{x, 44}, {x + 28, 44}},
-         MakeText(std::string(entry.name), {x + 34, 49}, ChartAnchor::Start, 13)});
+         MakeChartText(std::string(entry.name), {x + 34, 49}, ChartAnchor::Start, 13)});
     x += 150;
   }
 }
@@ -255,203 +213,6 @@ void LayOutSeries(CostChartGeometry& chart, const BreakEven& b, const YenScale& 
     const double y = yen.Y(b.passPrice);
     chart.pass = ChartLine{{trips.X(0.5), y}, {trips.X(chart.maxTrips + 0.5), y}};
   }
-}
-
-// The marker line, which no label may cover.
-struct Upright {
-  double x;
-  double top;
-  double bottom;
-};
-
-ChartBox Padded(const ChartBox& box) {
-  return {box.left - kLabelPadding, box.top - kLabelPadding, box.right + kLabelPadding,
-          box.bottom + kLabelPadding};
-}
-
-bool Crosses(const Upright& line, const ChartBox& box) {
-  const ChartBox room = Padded(box);
-  return room.left < line.x && line.x < room.right && line.top < room.bottom &&
-         room.top < line.bottom;
-}
-
-// Whether the segment runs through the box (Liang-Barsky clipping).
-bool SegmentCrosses(const ChartLine& line, const ChartBox& box) {
-  const double dx = line.to.x - line.from.x;
-  const double dy = line.to.y - line.from.y;
-  const std::array<std::pair<double, double>, 4> edges = {{{-dx, line.from.x - box.left},
-                                                           {dx, box.right - line.from.x},
-                                                           {-dy, line.from.y - box.top},
-                                                           {dy, box.bottom - line.from.y}}};
-  double enter = 0;
-  double leave = 1;
-  for (const auto& [p, q] : edges) {
-    if (p == 0) {
-      if (q < 0) return false;
-      continue;
-    }
-    const double t = q / p;
-    if (p < 0) enter = std::max(enter, t);
-    if (p > 0) leave = std::min(leave, t);
-  }
-  return enter <= leave;
-}
-
-// What a label must not cover: other labels and the marker line always; the circles, the series
-// and the other leaders as long as there is room elsewhere.
-class LabelRoom {
- public:
-  explicit LabelRoom(const ChartBox& plot) : plot_(plot) {}
-  const ChartBox& Plot() const { return plot_; }
-  void AddMarker(const Upright& line) { marker_ = line; }
-  void AddLeader(const ChartLine& line) { lines_.push_back(line); }
-  void AddLabel(const ChartBox& box) { labels_.push_back(box); }
-  void AddCircle(ChartPoint centre) {
-    circles_.push_back({centre.x - kCircleRadius, centre.y - kCircleRadius,
-                        centre.x + kCircleRadius, centre.y + kCircleRadius});
-  }
-  void AddPath(const std::vector<ChartPoint>& points) {
-    for (std::size_t i = 1; i < points.size(); ++i) lines_.push_back({points[i - 1], points[i]});
-  }
-
-  bool Free(const ChartBox& box, bool keepSoftClear) const {
-    if (!plot_.Contains(box)) return false;
-    if (marker_ && Crosses(*marker_, box)) return false;
-    const ChartBox room = Padded(box);
-    const auto overlaps = [&](const ChartBox& other) { return room.Overlaps(other); };
-    const auto crossed = [&](const ChartLine& line) { return SegmentCrosses(line, room); };
-    if (std::any_of(labels_.begin(), labels_.end(), overlaps)) return false;
-    return !keepSoftClear || (std::none_of(circles_.begin(), circles_.end(), overlaps) &&
-                              std::none_of(lines_.begin(), lines_.end(), crossed));
-  }
-  std::optional<double> MarkerX() const {
-    if (!marker_) return std::nullopt;
-    return marker_->x;
-  }
-  // A leader that runs through no label.
-  bool LeaderFree(const ChartLine& leader) const {
-    return std::none_of(labels_.begin(), labels_.end(),
-                        [&](const ChartBox& box) { return SegmentCrosses(leader, Padded(box)); });
-  }
-
- private:
-  ChartBox plot_;
-  std::vector<ChartBox> labels_;
-  std::vector<ChartBox> circles_;
-  std::vector<ChartLine> lines_;  // the series and the leaders
-  std::optional<Upright> marker_;
-};
-
-double RowBaseline(int row) {
-  return kPlot.top + 14 + kLabelRowHeight * row;
-}
-
-// The label rows, nearest to `y` first.
-std::vector<int> RowsNearest(double y) {
-  const int rows = static_cast<int>((kPlot.bottom - kPlot.top - 14) / kLabelRowHeight) + 1;
-  std::vector<int> order(static_cast<std::size_t>(rows));
-  for (int row = 0; row < rows; ++row) order[static_cast<std::size_t>(row)] = row;
-  std::stable_sort(order.begin(), order.end(), [y](int a, int b) {
-    return std::abs(RowBaseline(a) - y) < std::abs(RowBaseline(b) - y);
-  });
-  return order;
-}
-
-// Where a label goes: beside `x`, on a row near `pointY` (the point it tells about; the top row
-// for none).
-struct LabelSpot {
-  double x;
-  std::optional<double> pointY;
-  const std::string& text;
-  ChartInk ink;
-};
-
-// A place for a label on a row: the x its text starts or ends at.
-struct LabelPlace {
-  double x;
-  ChartAnchor anchor;
-};
-
-// The leader from the circle's rim to the nearest point of the label's near edge.
-ChartLine Leader(ChartPoint circle, const ChartBox& label) {
-  const bool above = label.bottom < circle.y;
-  const ChartPoint end{std::clamp(circle.x, label.left, label.right),
-                       above ? label.bottom : label.top};
-  const double dx = end.x - circle.x;
-  const double dy = end.y - circle.y;
-  const double length = std::hypot(dx, dy);
-  if (length <= kCircleRadius) return {end, end};
-  return {{circle.x + dx / length * kCircleRadius, circle.y + dy / length * kCircleRadius}, end};
-}
-
-std::optional<ChartText> TryPlace(const LabelRoom& room, const LabelSpot& spot, int row,
-                                  LabelPlace place, bool keepSoftClear) {
-  const ChartPoint at{place.x, RowBaseline(row)};
-  ChartText label = MakeText(spot.text, at, place.anchor, kLabelSize, spot.ink);
-  if (!room.Free(label.box, keepSoftClear)) return std::nullopt;
-  if (keepSoftClear && spot.pointY && !room.LeaderFree(Leader({spot.x, *spot.pointY}, label.box))) {
-    return std::nullopt;
-  }
-  return label;
-}
-
-// The places on a row: right beside the point, on the side away from the plot's middle first;
-// when that leaves no room, also moved along the row (against the marker line or the plot's
-// edges), joined to the point by a slanting leader.
-std::vector<LabelPlace> PlacesFor(const LabelRoom& room, double x, bool besideOnly) {
-  const LabelPlace right{x + kLabelGap, ChartAnchor::Start};
-  const LabelPlace left{x - kLabelGap, ChartAnchor::End};
-  const ChartBox& plot = room.Plot();
-  std::vector<LabelPlace> places;
-  if (x > (plot.left + plot.right) / 2) {
-    places = {left, right};
-  } else {
-    places = {right, left};
-  }
-  if (besideOnly) return places;
-  if (const std::optional<double> marker = room.MarkerX()) {
-    places.push_back({*marker + kLabelGap, ChartAnchor::Start});
-    places.push_back({*marker - kLabelGap, ChartAnchor::End});
-  }
-  places.push_back({plot.left + kLabelGap, ChartAnchor::Start});
-  places.push_back({plot.right - kLabelGap, ChartAnchor::End});
-  return places;
-}
-
-// The label where it covers no other label nor the marker, with the shortest leader: first right
-// beside its point and clear of everything else drawn, then moved along its row, then over the
-// series and leaders if it must; nothing when no row has room.
-std::optional<ChartText> PlaceBeside(const LabelRoom& room, const LabelSpot& spot) {
-  const ChartPoint point{spot.x, spot.pointY.value_or(kPlot.top)};
-  struct Candidate {
-    double leader;
-    int row;
-    LabelPlace place;
-  };
-  struct Pass {
-    bool besideOnly;
-    bool keepSoftClear;
-  };
-  for (const Pass pass : {Pass{true, true}, Pass{false, true}, Pass{false, false}}) {
-    std::vector<Candidate> candidates;
-    for (const int row : RowsNearest(point.y)) {
-      for (const LabelPlace& place : PlacesFor(room, spot.x, pass.besideOnly)) {
-        const ChartBox box =
-            MakeText(spot.text, {place.x, RowBaseline(row)}, place.anchor, kLabelSize).box;
-        const ChartLine leader = Leader(point, box);
-        candidates.push_back(
-            {std::hypot(leader.to.x - point.x, leader.to.y - point.y), row, place});
-      }
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.leader < b.leader; });
-    for (const Candidate& candidate : candidates) {
-      if (auto label = TryPlace(room, spot, candidate.row, candidate.place, pass.keepSoftClear)) {
-        return label;
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 void LayOutMarker(CostChartGeometry& chart, const BreakEven& b, const TripScale& trips,
