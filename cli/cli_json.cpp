@@ -2,6 +2,7 @@
 #include "cli/cli_json.h"
 
 #include "cli/json_writer.h"
+#include "model/comparison_inputs_table.h"
 
 namespace tarvola {
 namespace {
@@ -25,15 +26,16 @@ std::string WaysJson(unsigned ways) {
 }  // namespace
 
 std::string ComparisonJson(const ComparisonInputs& in, const ComparisonResult& r) {
+  const auto key = [](ComparisonInput input) { return InputRow(input).jsonKey; };
   JsonObjectWriter inputs;
-  inputs.Add("fareText", in.fareText);
-  inputs.Add("tripKindIndex", std::int64_t{TripKindIndex(in.tripKind)});
-  inputs.Add("tripCount", std::int64_t{in.tripCount});
-  inputs.Add("faresMode", in.faresMode);
-  inputs.Add("faresPerBook", std::int64_t{in.faresPerBook});
-  inputs.Add("ticketsPerBook", std::int64_t{in.ticketsPerBook});
-  inputs.Add("bookPriceText", in.bookPriceText);
-  inputs.Add("passPriceText", in.passPriceText);
+  inputs.Add(key(ComparisonInput::Fare), in.fareText);
+  inputs.Add(key(ComparisonInput::TripKind), std::int64_t{TripKindIndex(in.tripKind)});
+  inputs.Add(key(ComparisonInput::Trips), std::int64_t{in.tripCount});
+  inputs.Add(key(ComparisonInput::Mode), in.faresMode);
+  inputs.Add(key(ComparisonInput::FaresPerBook), std::int64_t{in.faresPerBook});
+  inputs.Add(key(ComparisonInput::TicketsPerBook), std::int64_t{in.ticketsPerBook});
+  inputs.Add(key(ComparisonInput::BookPrice), in.bookPriceText);
+  inputs.Add(key(ComparisonInput::Pass), in.passPriceText);
 
   JsonObjectWriter json;
   json.AddRaw("inputs", inputs.Finish());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/comparison_form.h"
+#include "model/comparison_inputs_table.h"
 #include "platform/system/failure.h"
 #include "platform/system/profile_document.h"
 
@@ -18,21 +19,19 @@ inline constexpr std::string_view kDataSection = "DATA";
 // The keys of the DATA section, in the order they are written.
 namespace data_keys {
 inline constexpr std::string_view kFileName = "ファイル名";  // the file's own path; never read
-inline constexpr std::string_view kFare = "片道料金";
-inline constexpr std::string_view kTripKind = "行程区分";
-inline constexpr std::string_view kTrips = "回数";
-inline constexpr std::string_view kFaresMode = "回数券区分";
-inline constexpr std::string_view kFaresPerBook = "回数券金額換算";
-inline constexpr std::string_view kTicketsPerBook = "回数券枚数換算";
-inline constexpr std::string_view kBookPrice = "回数券金額";
-inline constexpr std::string_view kPassPrice = "定期券金額";
+inline constexpr std::string_view kFare = InputRow(ComparisonInput::Fare).dataKey;
+inline constexpr std::string_view kTripKind = InputRow(ComparisonInput::TripKind).dataKey;
+inline constexpr std::string_view kTrips = InputRow(ComparisonInput::Trips).dataKey;
+inline constexpr std::string_view kFaresMode = InputRow(ComparisonInput::Mode).dataKey;
+inline constexpr std::string_view kFaresPerBook = InputRow(ComparisonInput::FaresPerBook).dataKey;
+inline constexpr std::string_view kTicketsPerBook =
+    InputRow(ComparisonInput::TicketsPerBook).dataKey;
+inline constexpr std::string_view kBookPrice = InputRow(ComparisonInput::BookPrice).dataKey;
+inline constexpr std::string_view kPassPrice = InputRow(ComparisonInput::Pass).dataKey;
 }  // namespace data_keys
 
 // The eight keys that hold inputs: what a load reads.
-inline constexpr std::array<std::string_view, 8> kComparisonDataKeys = {
-    data_keys::kFare,      data_keys::kTripKind,     data_keys::kTrips,
-    data_keys::kFaresMode, data_keys::kFaresPerBook, data_keys::kTicketsPerBook,
-    data_keys::kBookPrice, data_keys::kPassPrice};
+inline constexpr auto kComparisonDataKeys = InputColumn<&ComparisonInputRow::dataKey>();
 
 // Sets the inputs of `form` from a DATA section read with kComparisonDataKeys, one control after
 // the other, so that each change runs its rule with its recalculation as typing would. A key that

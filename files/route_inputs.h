@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "model/comparison_inputs_table.h"
 #include "platform/system/failure.h"
 
 #include <array>
@@ -13,9 +14,7 @@
 
 namespace tarvola {
 
-inline constexpr std::array<std::string_view, 8> kRouteInputNames = {
-    "fare",           "trip-kind",        "trips",      "mode",
-    "fares-per-book", "tickets-per-book", "book-price", "pass"};
+inline constexpr auto kRouteInputNames = InputColumn<&ComparisonInputRow::routeName>();
 
 bool IsRouteInputName(std::string_view name);
 

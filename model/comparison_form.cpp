@@ -2,6 +2,8 @@
 // command-line companion and the tests share them.
 #include "model/comparison_form.h"
 
+#include "model/comparison_inputs_table.h"
+
 #include "core/text_reading.h"
 
 #include <algorithm>
@@ -59,15 +61,13 @@ std::int16_t SpinState::PositionFor(std::int32_t value) const {
 }
 
 ComparisonForm::ComparisonForm() {
-  edits_[Index(EditId::LabeledEdit1)] = {"", true, InputColor::Window, 6};
-  const auto text = [](std::int16_t value) { return std::to_string(value); };
-  edits_[Index(EditId::LabeledEdit2)] = {text(kStartTripCount), false, InputColor::ButtonFace, 3};
-  edits_[Index(EditId::LabeledEdit3)] = {text(kStartFaresPerBook), false, InputColor::ButtonFace,
-                                         3};
-  edits_[Index(EditId::LabeledEdit4)] = {text(kStartTicketsPerBook), false, InputColor::ButtonFace,
-                                         3};
-  edits_[Index(EditId::LabeledEdit5)] = {"", false, InputColor::ButtonFace, 7};
-  edits_[Index(EditId::LabeledEdit6)] = {"", false, InputColor::ButtonFace, 5};
+  // The fare is the one input open at start; the others wait for it.
+  for (const EditId edit : kAllEdits) {
+    const ComparisonInputRow& row = InputRowOf(edit);
+    const bool open = edit == EditId::LabeledEdit1;
+    edits_[Index(edit)] = {std::string(row.startText), open,
+                           open ? InputColor::Window : InputColor::ButtonFace, row.typingLimit};
+  }
 
   spins_[Index(SpinId::UpDown2)] = {kStartTripCount, 1, kMaxTripCount, false, EditId::LabeledEdit2};
   spins_[Index(SpinId::UpDown3)] = {kStartFaresPerBook, 1, kMaxBookFigure, false,
