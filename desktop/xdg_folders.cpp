@@ -1,6 +1,8 @@
 // XDG base directories and the desktop folder of user-dirs.dirs.
 #include "desktop/xdg_folders.h"
 
+#include "platform/system/path_names.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -10,12 +12,7 @@ namespace {
 
 constexpr std::string_view kHomeNotFound = "ホームフォルダが見つかりません";
 
-// The folder without trailing "/".
-std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
+// True for a path from the root.
 bool IsAbsolute(const std::optional<std::string>& path) {
   return path && !path->empty() && path->front() == '/';
 }
@@ -24,7 +21,7 @@ bool IsAbsolute(const std::optional<std::string>& path) {
 std::optional<Refusal> Home(const Environment& environment, std::string& folder) {
   const std::optional<std::string> home = environment("HOME");
   if (!IsAbsolute(home)) return Refusal{std::string(kHomeNotFound)};
-  folder = WithoutTrailingSlashes(*home);
+  folder = WithoutClosingSeparators(*home);
   return std::nullopt;
 }
 
@@ -33,12 +30,12 @@ std::optional<Refusal> BaseDirectory(const Environment& environment, const std::
                                      std::string_view fallback, std::string& folder) {
   const std::optional<std::string> value = environment(variable);
   if (IsAbsolute(value)) {
-    folder = WithoutTrailingSlashes(*value);
+    folder = WithoutClosingSeparators(*value);
     return std::nullopt;
   }
   std::string home;
   if (std::optional<Refusal> refusal = Home(environment, home)) return refusal;
-  folder = WithoutTrailingSlashes(home + "/" + std::string(fallback));
+  folder = WithoutClosingSeparators(JoinedPath(home, fallback));
   return std::nullopt;
 }
 
@@ -47,7 +44,7 @@ template <typename Lookup>
 std::optional<Refusal> Below(Lookup lookup, std::string_view name, std::string& folder) {
   std::string parent;
   if (std::optional<Refusal> refusal = lookup(parent)) return refusal;
-  folder = WithoutTrailingSlashes(parent + "/" + std::string(name));
+  folder = WithoutClosingSeparators(JoinedPath(parent, name));
   return std::nullopt;
 }
 
@@ -104,13 +101,13 @@ std::optional<Refusal> DesktopFolder(const Environment& environment, std::string
   }
   constexpr std::string_view kHomePrefix = "$HOME/";
   if (configured && !configured->starts_with(kHomePrefix)) {
-    folder = WithoutTrailingSlashes(*configured);
+    folder = WithoutClosingSeparators(*configured);
     return std::nullopt;
   }
   std::string home;
   if (std::optional<Refusal> refusal = Home(environment, home)) return refusal;
   const std::string below = configured ? configured->substr(kHomePrefix.size()) : "Desktop";
-  folder = WithoutTrailingSlashes(home + "/" + below);
+  folder = WithoutClosingSeparators(JoinedPath(home, below));
   return std::nullopt;
 }
 

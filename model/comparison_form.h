@@ -18,57 +18,72 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvola {
 
+// The six number edits, by their names in the window.
 enum class EditId {
-  LabeledEdit1,
-  LabeledEdit2,
-  LabeledEdit3,
-  LabeledEdit4,
-  LabeledEdit5,
-  LabeledEdit6
+  LabeledEdit1,  // the one-way fare, yen
+  LabeledEdit2,  // the number of trips (with UpDown2)
+  LabeledEdit3,  // a coupon book's price as a number of fares (with UpDown3)
+  LabeledEdit4,  // the tickets in one coupon book (with UpDown4)
+  LabeledEdit5,  // the pass price, yen
+  LabeledEdit6   // a coupon book's price as an amount, yen
 };
 inline constexpr EditId kAllEdits[] = {EditId::LabeledEdit1, EditId::LabeledEdit2,
                                        EditId::LabeledEdit3, EditId::LabeledEdit4,
                                        EditId::LabeledEdit5, EditId::LabeledEdit6};
-inline constexpr int kEditCount = 6;
+inline constexpr int kEditCount = static_cast<int>(std::size(kAllEdits));
 
-enum class SpinId { UpDown2, UpDown3, UpDown4 };
+// The three spins, each stepping the edit named in its comment.
+enum class SpinId {
+  UpDown2,  // the trips, LabeledEdit2: 1 to 180
+  UpDown3,  // the fares per book, LabeledEdit3: 1 to 100
+  UpDown4   // the tickets per book, LabeledEdit4: 1 to 100
+};
 inline constexpr SpinId kAllSpins[] = {SpinId::UpDown2, SpinId::UpDown3, SpinId::UpDown4};
-inline constexpr int kSpinCount = 3;
+inline constexpr int kSpinCount = static_cast<int>(std::size(kAllSpins));
 
-enum class LabelId { Label1, Label2, Label3, Label4, Label5 };
+// The five result sentences, top to bottom.
+enum class LabelId {
+  Label1,  // what ordinary tickets cost: "4,600円。"
+  Label2,  // what the coupon books cost: books, the rest by ticket, the total
+  Label3,  // the pass: how many trips its price is worth, and the price
+  Label4,  // what the coupon books save against ordinary tickets
+  Label5   // what the pass saves against ordinary tickets
+};
 inline constexpr LabelId kAllLabels[] = {LabelId::Label1, LabelId::Label2, LabelId::Label3,
                                          LabelId::Label4, LabelId::Label5};
-inline constexpr int kLabelCount = 5;
+inline constexpr int kLabelCount = static_cast<int>(std::size(kAllLabels));
 
-// The fourteen menu items that the rules switch together.
+// The fourteen menu items that the rules switch together: seven of the File menu and their
+// twins in the context menu, in the same order.
 enum class ResultCommand {
-  Copy1,
-  TXT1,
-  Mail1,
-  CSV1,
-  SaveAs1,
-  Save3,
-  Clear0,
-  Copy2,
-  TXT2,
-  Mail2,
-  CSV2,
-  SaveAs1p,
-  Save4,
-  Clear1,
+  Copy1,     // File > results (Save3) > copy the results to the clipboard
+  TXT1,      // File > results > save them as a text report
+  Mail1,     // File > results > hand them to the mail program
+  CSV1,      // File > results > export the CSV worksheet
+  SaveAs1,   // File > save the inputs as a data file
+  Save3,     // File > the results submenu itself
+  Clear0,    // File > clear the inputs
+  Copy2,     // context menu: as Copy1
+  TXT2,      // context menu: as TXT1
+  Mail2,     // context menu: as Mail1
+  CSV2,      // context menu: as CSV1
+  SaveAs1p,  // context menu: as SaveAs1
+  Save4,     // context menu: as Save3
+  Clear1,    // context menu: as Clear0
 };
 inline constexpr ResultCommand kAllResultCommands[] = {
     ResultCommand::Copy1,   ResultCommand::TXT1,  ResultCommand::Mail1,  ResultCommand::CSV1,
     ResultCommand::SaveAs1, ResultCommand::Save3, ResultCommand::Clear0, ResultCommand::Copy2,
     ResultCommand::TXT2,    ResultCommand::Mail2, ResultCommand::CSV2,   ResultCommand::SaveAs1p,
     ResultCommand::Save4,   ResultCommand::Clear1};
-inline constexpr int kResultCommandCount = 14;
+inline constexpr int kResultCommandCount = static_cast<int>(std::size(kAllResultCommands));
 
 // Background colour of an input: the window colour (never changed), white when a rule enables
 // it, the button face when a rule disables it.

@@ -3,6 +3,7 @@
 
 #include "core/number_format.h"
 #include "core/text_reading.h"
+#include "core/trip_kind.h"
 #include "resources/form_texts.h"
 
 namespace tarvola {
@@ -46,7 +47,7 @@ Worksheet BuildWorksheet(const ComparisonForm& form, std::string_view timestamp)
 
   cell('A', 1) = timestamp;
   cell('C', 2) = "(";
-  cell('D', 2) = IntegerToText(TripKindIndex(form.TripKind().kind) + 1);
+  cell('D', 2) = IntegerToText(RidesPerTrip(form.TripKind().kind));  // 1 one-way, 2 round trip
   cell('E', 2) = "←片道は1,往復は2)";
 
   cell('A', 3) = form_texts::GroupBox1;

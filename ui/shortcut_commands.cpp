@@ -4,6 +4,7 @@
 #include "desktop/desktop_entry.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system/atomic_file_write.h"
+#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
 #include <filesystem>
@@ -73,7 +74,7 @@ std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Plac
   }
   PreparedShortcut shortcut;
   shortcut.entryText = ShortcutEntryText(executablePath_, AppCaption, kIconName);
-  shortcut.path = folder + "/" + std::string(AppCaption) + ".desktop";
+  shortcut.path = JoinedPath(folder, std::string(AppCaption) + ".desktop");
   shortcut.folder = std::move(folder);
   return shortcut;
 }

@@ -33,7 +33,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace tarvola {
 namespace {
@@ -144,6 +146,7 @@ void TForm1::FormCreate() {
   BuildControls();
   BuildMainMenu();
   BuildPopupMenu();
+  IndexControlsByModelId();
   ConnectSignals();
   DescribeControls();
 
@@ -319,97 +322,125 @@ void TForm1::DescribeControls() {
       LabeledEdit5, std::vector<QWidget*>{Label1, Label2, Label4, Label3, Label5}, Button1);
 }
 
+// One row of a menu table: an item (plain or with a check mark), a separator, a submenu whose
+// rows follow up to its End row, or that End. The row names the member that keeps the entry, its
+// object name and caption, whether it starts enabled, and the handler an item runs. A new item is
+// one row here and its member in the header.
+struct TForm1::MenuRow {
+  enum Kind { Item, CheckItem, Separator, Submenu, End };
+  Kind kind = End;
+  QAction* TForm1::*member = nullptr;
+  const char* name = nullptr;
+  const char* caption = nullptr;  // UTF-8
+  bool enabled = true;
+  void (TForm1::*handler)() = nullptr;
+};
+
 void TForm1::BuildMainMenu() {
+  using R = MenuRow;
+  // Each twin in the context menu runs the same handler as its File menu item.
+  static constexpr MenuRow kRows[] = {
+      {R::Submenu, &TForm1::File1, "File1", "ファイル(&F)", true},
+      {R::Item, &TForm1::Clear0, "Clear0", "クリア(&C)", false, &TForm1::Clear1Click},
+      {R::Item, &TForm1::Open1, "Open1", "開く(&O)...", true, &TForm1::Open1Click},
+      {R::Separator, &TForm1::N7, "N7"},
+      {R::Item, &TForm1::SaveAs1, "SaveAs1", "データを保存(&D)...", false, &TForm1::SaveAs1Click},
+      {R::Submenu, &TForm1::Save3, "Save3", "比較結果を保存(&S)", false},
+      {R::Item, &TForm1::Mail1, "Mail1", "メールソフトにわたす(&M)", false, &TForm1::Mail1Click},
+      {R::Item, &TForm1::Copy1, "Copy1", "クリップボードにコピー(&C)", false, &TForm1::Copy1Click},
+      {R::Separator, &TForm1::N5, "N5"},
+      {R::Item, &TForm1::TXT1, "TXT1", "テキストファイルに出力(&T)", false, &TForm1::TXT1Click},
+      {R::Item, &TForm1::CSV1, "CSV1", "CSVファイルに出力(&C)", false, &TForm1::CSV1Click},
+      {R::End},
+      {R::Item, &TForm1::Chart1, "Chart1", "回数ごとの比較(&G)...", false, &TForm1::Chart1Click},
+      {R::Separator, &TForm1::N1, "N1"},
+      {R::Submenu, &TForm1::S1, "S1", "ショートカット作成(&C)", true},
+      {R::Item, &TForm1::DeskTop, "DeskTop", "デスクトップ登録(&D)", true, &TForm1::DeskTopClick},
+      {R::Item, &TForm1::StartUp, "StartUp", "スタートアップ登録(&S)", true, &TForm1::StartUpClick},
+      {R::Item, &TForm1::Menu1, "Menu1", "スタートメニュー登録(&M)", true, &TForm1::Menu1Click},
+      {R::End},
+      {R::Item, &TForm1::Exit1, "Exit1", "終了(&E)", true, &TForm1::Button1Click},
+      {R::End},
+      {R::Submenu, &TForm1::Setting1, "Setting1", "設定(&S)", true},
+      {R::CheckItem, &TForm1::Save1, "Save1", "終了時の状態を保存(&S)", true, &TForm1::Save1Click},
+      {R::End},
+      {R::Submenu, &TForm1::Help1, "Help1", "ヘルプ(&H)", true},
+      {R::Item, &TForm1::Calc1, "Calc1", "電卓を出す(&C)", true, &TForm1::Calc1Click},
+      {R::Separator, &TForm1::N3, "N3"},
+      {R::Item, &TForm1::Help2, "Help2", "ヘルプ表示(&H)", true, &TForm1::Help2Click},
+      {R::Item, &TForm1::About1, "About1", "バージョン情報(&A)", true, &TForm1::About1Click},
+      {R::Separator, &TForm1::N8, "N8"},
+      {R::Item, &TForm1::Site1, "Site1", "ホームページ表示(&S)", true, &TForm1::Site1Click},
+      {R::End},
+  };
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-
-  File1 = AddSubmenu(MainMenu1, "File1", QStringLiteral("ファイル(&F)"), true);
-  QMenu* file = File1->menu();
-  Clear0 = AddItem(file, "Clear0", QStringLiteral("クリア(&C)"), false);
-  Open1 = AddItem(file, "Open1", QStringLiteral("開く(&O)..."), true);
-  N7 = AddSeparator(file, "N7");
-  SaveAs1 = AddItem(file, "SaveAs1", QStringLiteral("データを保存(&D)..."), false);
-  Save3 = AddSubmenu(file, "Save3", QStringLiteral("比較結果を保存(&S)"), false);
-  QMenu* results = Save3->menu();
-  Mail1 = AddItem(results, "Mail1", QStringLiteral("メールソフトにわたす(&M)"), false);
-  Copy1 = AddItem(results, "Copy1", QStringLiteral("クリップボードにコピー(&C)"), false);
-  N5 = AddSeparator(results, "N5");
-  TXT1 = AddItem(results, "TXT1", QStringLiteral("テキストファイルに出力(&T)"), false);
-  CSV1 = AddItem(results, "CSV1", QStringLiteral("CSVファイルに出力(&C)"), false);
-  Chart1 = AddItem(file, "Chart1", QStringLiteral("回数ごとの比較(&G)..."), false);
-  N1 = AddSeparator(file, "N1");
-  S1 = AddSubmenu(file, "S1", QStringLiteral("ショートカット作成(&C)"), true);
-  QMenu* shortcuts = S1->menu();
-  DeskTop = AddItem(shortcuts, "DeskTop", QStringLiteral("デスクトップ登録(&D)"), true);
-  StartUp = AddItem(shortcuts, "StartUp", QStringLiteral("スタートアップ登録(&S)"), true);
-  Menu1 = AddItem(shortcuts, "Menu1", QStringLiteral("スタートメニュー登録(&M)"), true);
-  Exit1 = AddItem(file, "Exit1", QStringLiteral("終了(&E)"), true);
-
-  Setting1 = AddSubmenu(MainMenu1, "Setting1", QStringLiteral("設定(&S)"), true);
-  Save1 = AddItem(Setting1->menu(), "Save1", QStringLiteral("終了時の状態を保存(&S)"), true);
-  Save1->setCheckable(true);
-  ShowCheckMarksOnlyWhenChecked(Setting1->menu());
-
-  Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("ヘルプ(&H)"), true);
-  QMenu* help = Help1->menu();
-  Calc1 = AddItem(help, "Calc1", QStringLiteral("電卓を出す(&C)"), true);
-  N3 = AddSeparator(help, "N3");
-  Help2 = AddItem(help, "Help2", QStringLiteral("ヘルプ表示(&H)"), true);
-  About1 = AddItem(help, "About1", QStringLiteral("バージョン情報(&A)"), true);
-  N8 = AddSeparator(help, "N8");
-  Site1 = AddItem(help, "Site1", QStringLiteral("ホームページ表示(&S)"), true);
-
+  AddMenuRows(MainMenu1, kRows);
   ApplyUniqueAccelerators(MainMenu1);
-  for (QMenu* level : {file, results, shortcuts, Setting1->menu(), help})
-    KeepAcceleratorsUnique(level);
 }
 
 void TForm1::BuildPopupMenu() {
+  using R = MenuRow;
+  static constexpr MenuRow kRows[] = {
+      {R::Item, &TForm1::Clear1, "Clear1", "クリア(&C)", false, &TForm1::Clear1Click},
+      {R::Item, &TForm1::Open2, "Open2", "開く(&O)...", true, &TForm1::Open1Click},
+      {R::Separator, &TForm1::N4, "N4"},
+      {R::Item, &TForm1::SaveAs1p, "SaveAs1p", "データを保存(&D)", false, &TForm1::SaveAs1Click},
+      {R::Submenu, &TForm1::Save4, "Save4", "比較結果を保存(&S)", false},
+      {R::Item, &TForm1::Copy2, "Copy2", "クリップボードへコピー(&C)", false, &TForm1::Copy1Click},
+      {R::Item, &TForm1::Mail2, "Mail2", "メールソフトにわたす(&M)", false, &TForm1::Mail1Click},
+      {R::Separator, &TForm1::N6, "N6"},
+      {R::Item, &TForm1::TXT2, "TXT2", "テキストファイルに出力(&T)", false, &TForm1::TXT1Click},
+      {R::Item, &TForm1::CSV2, "CSV2", "CSVファイルに出力(&C)", false, &TForm1::CSV1Click},
+      {R::End},
+      {R::Item, &TForm1::Chart2, "Chart2", "回数ごとの比較(&G)...", false, &TForm1::Chart1Click},
+      {R::Separator, &TForm1::N2, "N2"},
+      {R::CheckItem, &TForm1::Save2, "Save2", "終了時の状態を保存(&Z)", true, &TForm1::Save2Click},
+      {R::Item, &TForm1::Exit2, "Exit2", "終了(&E)", true, &TForm1::Button1Click},
+  };
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Clear1 = AddItem(PopupMenu1, "Clear1", QStringLiteral("クリア(&C)"), false);
-  Open2 = AddItem(PopupMenu1, "Open2", QStringLiteral("開く(&O)..."), true);
-  N4 = AddSeparator(PopupMenu1, "N4");
-  SaveAs1p = AddItem(PopupMenu1, "SaveAs1p", QStringLiteral("データを保存(&D)"), false);
-  Save4 = AddSubmenu(PopupMenu1, "Save4", QStringLiteral("比較結果を保存(&S)"), false);
-  QMenu* popupResults = Save4->menu();
-  Copy2 = AddItem(popupResults, "Copy2", QStringLiteral("クリップボードへコピー(&C)"), false);
-  Mail2 = AddItem(popupResults, "Mail2", QStringLiteral("メールソフトにわたす(&M)"), false);
-  N6 = AddSeparator(popupResults, "N6");
-  TXT2 = AddItem(popupResults, "TXT2", QStringLiteral("テキストファイルに出力(&T)"), false);
-  CSV2 = AddItem(popupResults, "CSV2", QStringLiteral("CSVファイルに出力(&C)"), false);
-  Chart2 = AddItem(PopupMenu1, "Chart2", QStringLiteral("回数ごとの比較(&G)..."), false);
-  N2 = AddSeparator(PopupMenu1, "N2");
-  Save2 = AddItem(PopupMenu1, "Save2", QStringLiteral("終了時の状態を保存(&Z)"), true);
-  Save2->setCheckable(true);
-  ShowCheckMarksOnlyWhenChecked(PopupMenu1);
-  Exit2 = AddItem(PopupMenu1, "Exit2", QStringLiteral("終了(&E)"), true);
+  AddMenuRows(PopupMenu1, kRows);
+  FinishMenuLevel(PopupMenu1);
+}
 
-  for (QMenu* level : {PopupMenu1, popupResults}) KeepAcceleratorsUnique(level);
+void TForm1::AddMenuRows(QWidget* top, std::span<const MenuRow> rows) {
+  std::vector<QWidget*> levels{top};
+  for (const MenuRow& row : rows) {
+    QWidget* level = levels.back();
+    switch (row.kind) {
+      case MenuRow::Separator:
+        this->*row.member = AddSeparator(level, row.name);
+        break;
+      case MenuRow::Submenu:
+        this->*row.member = AddSubmenu(level, row.name, FromUtf8(row.caption), row.enabled);
+        levels.push_back((this->*row.member)->menu());
+        break;
+      case MenuRow::End:
+        FinishMenuLevel(static_cast<QMenu*>(level));
+        levels.pop_back();
+        break;
+      case MenuRow::Item:
+      case MenuRow::CheckItem: {
+        QAction* item = AddItem(level, row.name, FromUtf8(row.caption), row.enabled);
+        item->setCheckable(row.kind == MenuRow::CheckItem);
+        connect(item, &QAction::triggered, this, row.handler);
+        this->*row.member = item;
+        break;
+      }
+    }
+  }
+}
+
+void TForm1::FinishMenuLevel(QMenu* level) {
+  const QList<QAction*> items = level->actions();
+  if (std::any_of(items.begin(), items.end(), [](QAction* item) { return item->isCheckable(); })) {
+    ShowCheckMarksOnlyWhenChecked(level);
+  }
+  KeepAcceleratorsUnique(level);
 }
 
 void TForm1::ConnectSignals() {
-  // Menu items and the button: twins of the main menu and the context menu share one handler.
-  using Handler = void (TForm1::*)();
-  const std::pair<QAction*, Handler> menuEvents[] = {
-      {Clear0, &TForm1::Clear1Click},   {Clear1, &TForm1::Clear1Click},
-      {Open1, &TForm1::Open1Click},     {Open2, &TForm1::Open1Click},
-      {SaveAs1, &TForm1::SaveAs1Click}, {SaveAs1p, &TForm1::SaveAs1Click},
-      {Mail1, &TForm1::Mail1Click},     {Mail2, &TForm1::Mail1Click},
-      {Copy1, &TForm1::Copy1Click},     {Copy2, &TForm1::Copy1Click},
-      {TXT1, &TForm1::TXT1Click},       {TXT2, &TForm1::TXT1Click},
-      {CSV1, &TForm1::CSV1Click},       {CSV2, &TForm1::CSV1Click},
-      {Chart1, &TForm1::Chart1Click},   {Chart2, &TForm1::Chart1Click},
-      {DeskTop, &TForm1::DeskTopClick}, {StartUp, &TForm1::StartUpClick},
-      {Menu1, &TForm1::Menu1Click},     {Exit1, &TForm1::Button1Click},
-      {Exit2, &TForm1::Button1Click},   {Save1, &TForm1::Save1Click},
-      {Save2, &TForm1::Save2Click},     {Calc1, &TForm1::Calc1Click},
-      {Help2, &TForm1::Help2Click},     {About1, &TForm1::About1Click},
-      {Site1, &TForm1::Site1Click},
-  };
-  for (const auto& [action, handler] : menuEvents) {
-    connect(action, &QAction::triggered, this, handler);
-  }
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
   // The inputs: every user change goes to the model and comes back mirrored.
@@ -433,84 +464,30 @@ void TForm1::KeepAcceleratorsUnique(QMenu* level) {
   connect(level, &QMenu::aboutToShow, level, [level] { ApplyUniqueAccelerators(level); });
 }
 
+void TForm1::IndexControlsByModelId() {
+  // In the order of the model's enumerations; std::to_array makes a missing one a compile error.
+  editsById_ = std::to_array<LabeledEdit*>(
+      {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5, LabeledEdit6});
+  spinsById_ = std::to_array<UpDown*>({UpDown2, UpDown3, UpDown4});
+  labelsById_ = std::to_array<ResultLabel*>({Label1, Label2, Label3, Label4, Label5});
+  actionsById_ = std::to_array<QAction*>({Copy1, TXT1, Mail1, CSV1, SaveAs1, Save3, Clear0, Copy2,
+                                          TXT2, Mail2, CSV2, SaveAs1p, Save4, Clear1});
+}
+
 LabeledEdit* TForm1::EditFor(EditId edit) const {
-  switch (edit) {
-    case EditId::LabeledEdit1:
-      return LabeledEdit1;
-    case EditId::LabeledEdit2:
-      return LabeledEdit2;
-    case EditId::LabeledEdit3:
-      return LabeledEdit3;
-    case EditId::LabeledEdit4:
-      return LabeledEdit4;
-    case EditId::LabeledEdit5:
-      return LabeledEdit5;
-    case EditId::LabeledEdit6:
-      return LabeledEdit6;
-  }
-  return nullptr;
+  return editsById_[static_cast<std::size_t>(edit)];
 }
 
 UpDown* TForm1::SpinFor(SpinId spin) const {
-  switch (spin) {
-    case SpinId::UpDown2:
-      return UpDown2;
-    case SpinId::UpDown3:
-      return UpDown3;
-    case SpinId::UpDown4:
-      return UpDown4;
-  }
-  return nullptr;
+  return spinsById_[static_cast<std::size_t>(spin)];
 }
 
 ResultLabel* TForm1::LabelFor(LabelId label) const {
-  switch (label) {
-    case LabelId::Label1:
-      return Label1;
-    case LabelId::Label2:
-      return Label2;
-    case LabelId::Label3:
-      return Label3;
-    case LabelId::Label4:
-      return Label4;
-    case LabelId::Label5:
-      return Label5;
-  }
-  return nullptr;
+  return labelsById_[static_cast<std::size_t>(label)];
 }
 
 QAction* TForm1::ActionFor(ResultCommand command) const {
-  switch (command) {
-    case ResultCommand::Copy1:
-      return Copy1;
-    case ResultCommand::TXT1:
-      return TXT1;
-    case ResultCommand::Mail1:
-      return Mail1;
-    case ResultCommand::CSV1:
-      return CSV1;
-    case ResultCommand::SaveAs1:
-      return SaveAs1;
-    case ResultCommand::Save3:
-      return Save3;
-    case ResultCommand::Clear0:
-      return Clear0;
-    case ResultCommand::Copy2:
-      return Copy2;
-    case ResultCommand::TXT2:
-      return TXT2;
-    case ResultCommand::Mail2:
-      return Mail2;
-    case ResultCommand::CSV2:
-      return CSV2;
-    case ResultCommand::SaveAs1p:
-      return SaveAs1p;
-    case ResultCommand::Save4:
-      return Save4;
-    case ResultCommand::Clear1:
-      return Clear1;
-  }
-  return nullptr;
+  return actionsById_[static_cast<std::size_t>(command)];
 }
 
 // ---------------------------------------------------------------------------------------------

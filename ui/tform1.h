@@ -54,6 +54,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,74 +104,74 @@ class TForm1 : public QMainWindow {
   int WindowFontPoints() const { return windowFontPoints_; }
 
   // --- Controls, under their names in the form ---
-  GridPanel* GridPanel1 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  ResultLabel* Label1 = nullptr;
-  ResultLabel* Label2 = nullptr;
-  ResultLabel* Label3 = nullptr;
-  ResultLabel* Label4 = nullptr;
-  ResultLabel* Label5 = nullptr;
-  LabeledEdit* LabeledEdit1 = nullptr;
-  LabeledEdit* LabeledEdit2 = nullptr;
-  LabeledEdit* LabeledEdit3 = nullptr;
-  LabeledEdit* LabeledEdit4 = nullptr;
-  LabeledEdit* LabeledEdit5 = nullptr;
-  LabeledEdit* LabeledEdit6 = nullptr;
-  EditableComboBox* ComboBox1 = nullptr;
-  UpDown* UpDown2 = nullptr;
-  UpDown* UpDown3 = nullptr;
-  UpDown* UpDown4 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QPushButton* Button1 = nullptr;
+  GridPanel* GridPanel1 = nullptr;        // the grid of lines behind the inputs and sentences
+  QGroupBox* GroupBox1 = nullptr;         // ordinary tickets: fare, trip kind and trips
+  QGroupBox* GroupBox2 = nullptr;         // coupon books: their price and tickets
+  QGroupBox* GroupBox3 = nullptr;         // the commuter pass: its price
+  ResultLabel* Label1 = nullptr;          // what ordinary tickets cost
+  ResultLabel* Label2 = nullptr;          // what the coupon books cost
+  ResultLabel* Label3 = nullptr;          // the pass: its price in trips
+  ResultLabel* Label4 = nullptr;          // what the coupon books save
+  ResultLabel* Label5 = nullptr;          // what the pass saves
+  LabeledEdit* LabeledEdit1 = nullptr;    // the one-way fare, yen
+  LabeledEdit* LabeledEdit2 = nullptr;    // the number of trips
+  LabeledEdit* LabeledEdit3 = nullptr;    // a book's price as a number of fares
+  LabeledEdit* LabeledEdit4 = nullptr;    // the tickets in one book
+  LabeledEdit* LabeledEdit5 = nullptr;    // the pass price, yen
+  LabeledEdit* LabeledEdit6 = nullptr;    // a book's price as an amount, yen
+  EditableComboBox* ComboBox1 = nullptr;  // one way (片道) or round trip (往復)
+  UpDown* UpDown2 = nullptr;              // steps the trips
+  UpDown* UpDown3 = nullptr;              // steps the fares per book
+  UpDown* UpDown4 = nullptr;              // steps the tickets per book
+  QRadioButton* RadioButton1 = nullptr;   // a book's price given in fares
+  QRadioButton* RadioButton2 = nullptr;   // a book's price given as an amount
+  QPushButton* Button1 = nullptr;         // closes the window; shows the verdict
 
   // --- Menus: the menu bar, the context menu and every item (submenu items are the submenus'
-  // actions; action->menu() gives the submenu) ---
+  // actions; action->menu() gives the submenu). N1..N8 are separators. ---
   QMenuBar* MainMenu1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
-  QAction* File1 = nullptr;
-  QAction* Clear0 = nullptr;
-  QAction* Open1 = nullptr;
+  QAction* File1 = nullptr;   // ファイル: the File menu
+  QAction* Clear0 = nullptr;  // clears the inputs
+  QAction* Open1 = nullptr;   // opens a data file
   QAction* N7 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* Save3 = nullptr;
-  QAction* Mail1 = nullptr;
-  QAction* Copy1 = nullptr;
+  QAction* SaveAs1 = nullptr;  // saves the inputs as a data file
+  QAction* Save3 = nullptr;    // the results submenu
+  QAction* Mail1 = nullptr;    // results to the mail program
+  QAction* Copy1 = nullptr;    // results to the clipboard
   QAction* N5 = nullptr;
-  QAction* TXT1 = nullptr;
-  QAction* CSV1 = nullptr;
-  QAction* Chart1 = nullptr;
+  QAction* TXT1 = nullptr;    // results as a text report
+  QAction* CSV1 = nullptr;    // results as the CSV worksheet
+  QAction* Chart1 = nullptr;  // opens the chart window
   QAction* N1 = nullptr;
-  QAction* S1 = nullptr;
-  QAction* DeskTop = nullptr;
-  QAction* StartUp = nullptr;
-  QAction* Menu1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QAction* Setting1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* Help1 = nullptr;
-  QAction* Calc1 = nullptr;
+  QAction* S1 = nullptr;        // the shortcuts submenu
+  QAction* DeskTop = nullptr;   // a shortcut on the desktop
+  QAction* StartUp = nullptr;   // a shortcut in the autostart folder
+  QAction* Menu1 = nullptr;     // a shortcut in the applications menu
+  QAction* Exit1 = nullptr;     // closes the window
+  QAction* Setting1 = nullptr;  // 設定: the Settings menu
+  QAction* Save1 = nullptr;     // keep the window and inputs at close (checkable)
+  QAction* Help1 = nullptr;     // ヘルプ: the Help menu
+  QAction* Calc1 = nullptr;     // starts the desktop's calculator
   QAction* N3 = nullptr;
-  QAction* Help2 = nullptr;
-  QAction* About1 = nullptr;
+  QAction* Help2 = nullptr;   // opens the help file
+  QAction* About1 = nullptr;  // the About box
   QAction* N8 = nullptr;
-  QAction* Site1 = nullptr;
-  QAction* Clear1 = nullptr;
-  QAction* Open2 = nullptr;
+  QAction* Site1 = nullptr;   // opens the home page
+  QAction* Clear1 = nullptr;  // context menu twin of Clear0
+  QAction* Open2 = nullptr;   // twin of Open1
   QAction* N4 = nullptr;
-  QAction* SaveAs1p = nullptr;
-  QAction* Save4 = nullptr;
-  QAction* Copy2 = nullptr;
-  QAction* Mail2 = nullptr;
+  QAction* SaveAs1p = nullptr;  // twin of SaveAs1
+  QAction* Save4 = nullptr;     // twin of Save3
+  QAction* Copy2 = nullptr;     // twin of Copy1
+  QAction* Mail2 = nullptr;     // twin of Mail1
   QAction* N6 = nullptr;
-  QAction* TXT2 = nullptr;
-  QAction* CSV2 = nullptr;
-  QAction* Chart2 = nullptr;
+  QAction* TXT2 = nullptr;    // twin of TXT1
+  QAction* CSV2 = nullptr;    // twin of CSV1
+  QAction* Chart2 = nullptr;  // twin of Chart1
   QAction* N2 = nullptr;
-  QAction* Save2 = nullptr;
-  QAction* Exit2 = nullptr;
+  QAction* Save2 = nullptr;  // twin of Save1
+  QAction* Exit2 = nullptr;  // twin of Exit1
 
   // --- Menu and button handlers ---
   void Button1Click();
@@ -209,8 +210,13 @@ class TForm1 : public QMainWindow {
   void BuildGroupBox1();
   void BuildGroupBox2();
   void BuildGroupBox3();
+  // The menus are built from tables of MenuRow (tform1.cpp), which also connect every item.
+  struct MenuRow;
   void BuildMainMenu();
   void BuildPopupMenu();
+  void AddMenuRows(QWidget* top, std::span<const MenuRow> rows);
+  // Check marks shown only while checked, and unique accelerators whenever the level opens.
+  void FinishMenuLevel(QMenu* level);
   void ConnectSignals();
   void KeepAcceleratorsUnique(QMenu* level);
   LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
@@ -230,6 +236,7 @@ class TForm1 : public QMainWindow {
   void ForwardRadioClick(QRadioButton* button);
 
   // The controls that show the model's states, by the model's names for them.
+  void IndexControlsByModelId();
   LabeledEdit* EditFor(EditId edit) const;
   UpDown* SpinFor(SpinId spin) const;
   ResultLabel* LabelFor(LabelId label) const;
@@ -266,6 +273,10 @@ class TForm1 : public QMainWindow {
 
   std::int32_t FBaseClientHeight = 0;
   std::int32_t FBaseClientWidth = 0;
+  std::array<LabeledEdit*, kEditCount> editsById_{};
+  std::array<UpDown*, kSpinCount> spinsById_{};
+  std::array<ResultLabel*, kLabelCount> labelsById_{};
+  std::array<QAction*, kResultCommandCount> actionsById_{};
   std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
   std::unique_ptr<AssistiveTabStops> assistiveTabStops_;

@@ -9,14 +9,16 @@
 
 namespace tarvola {
 
-// True when `folder` (UTF-8) is a folder this user may create files in. A folder without any
+// Paths are file-name bytes (UTF-8 on Windows, converted at each Win32 call).
+
+// True when `folder` is a folder this user may create files in. A folder without any
 // write bit in its mode counts as read-only also for root, whom the system lets through.
 bool FolderMayBeWritten(const std::string& folder);
 
 // True when `path` is a regular file this user may write, counted as for folders above.
 bool FileMayBeWritten(const std::string& path);
 
-// Makes `folder` (UTF-8) and the missing folders above it, each readable by the user alone.
+// Makes `folder` and the missing folders above it, each readable by the user alone.
 // Succeeds at once when the folder exists.
 std::optional<Failure> CreateFolders(const std::string& folder);
 

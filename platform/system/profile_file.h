@@ -20,7 +20,6 @@ ProfileDocument ReadProfileFile(const std::string& path);
 struct ProfileLoadResult {
   ProfileDocument document;
   std::optional<Failure> failure;  // nothing when `document` holds the whole file or none exists
-  bool ok() const { return !failure; }
 };
 
 // The first half of a change to a file: a missing file gives an empty document; a path that

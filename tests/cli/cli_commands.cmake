@@ -1,6 +1,6 @@
 # The built tarvola-cli end to end: break-even sentences and JSON on the worked examples, the
 # batch table of a small route list, bytes that are not UTF-8 in an option, and the exit status
-# and message of each kind of failure. Run with -DCLI=... -DSOURCE=... -DWORK=...
+# and message of each kind of failure. Run with -DCLI=... -DSOURCE=... -DVERSION=V... -DWORK=...
 file(MAKE_DIRECTORY ${WORK})
 
 function(run expected_status)
@@ -101,4 +101,4 @@ if(EXISTS /dev/full)
 endif()
 run(0 --help)
 run(0 batch --version)
-expect_equal("${out}" "tarvola-cli (Tarvola) V1.8\n" "version line")
+expect_equal("${out}" "tarvola-cli (Tarvola) ${VERSION}\n" "version line")

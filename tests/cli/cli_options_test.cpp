@@ -3,6 +3,7 @@
 
 #include "files/comparison_data.h"
 #include "platform/system/cp932.h"
+#include "resources/project_info.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
     ASSERT_TRUE(parsed.request) << parsed.refusal->message;
     EXPECT_TRUE(parsed.request->version);
   }
-  EXPECT_EQ(CliVersionLine(), "tarvola-cli (Tarvola) V1.8\n");
+  EXPECT_EQ(CliVersionLine(), "tarvola-cli (Tarvola) " + std::string(AppVersion) + "\n");
 }
 
 TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {

@@ -137,6 +137,16 @@ wait_exit() {
   EXIT_STATUS=$?
 }
 
+# close_with_alt_f4 <window> <pid>: closes the window with Alt+F4 and waits for its program to
+# end (status in EXIT_STATUS); fails the scenario when it does not.
+close_with_alt_f4() {
+  xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
+  wait_exit "$2" 10 || fail "the program did not end after Alt+F4"
+}
+
+# read_cp932_file <file>: the file's text as UTF-8 with LF line ends; false when it is not CP932.
+read_cp932_file() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r'; }
+
 # Prints the visible windows of a process whose title matches the pattern (xdotool's extended
 # regular expression, which ignores letter case), one per line.
 windows_of() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }

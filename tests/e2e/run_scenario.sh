@@ -7,7 +7,8 @@
 #   run_scenario.sh <program> <scenario file> <artifact folder> [scenario arguments...]
 #
 # The scenario file defines a function `scenario`, which runs with the helpers of lib.sh; the
-# scenario arguments are in SCENARIO_ARGS.
+# scenario arguments are in SCENARIO_ARGS. CTest also gives them APP_VERSION (the version the
+# program writes, "V1.2") and OUTPUT_FIXTURES (the folder of the fixtures made at configure time).
 # Exit status: 0 passed, 1 failed, 77 skipped (a required tool is missing).
 set -uo pipefail
 

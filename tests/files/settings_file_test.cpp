@@ -1,6 +1,8 @@
 // The settings file: what start-up takes from it and what a close writes into it.
 #include "files/settings_file.h"
 
+#include "resources/project_info.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +115,9 @@ CloseSettings Close(bool saveState) {
   return close;
 }
 
+// The version line every close writes into [PROGRAM].
+const std::string kVersionLine = "Version=" + std::string(AppVersion);
+
 const std::vector<std::string> kEarlierFile = {"[POSITION]", "Left=1", "[PROGRAM]",  "Name=old",
                                                "Mine=kept",  "[MODE]", "状態保存=1", "[DATA]",
                                                "回数=7",     "[USER]", "u=1"};
@@ -122,7 +127,7 @@ TEST(SettingsFileTest, ACloseWithTheOptionOffLeavesProgramAndOtherSections) {
   ComparisonForm form;
   PutCloseSettings(settings, Close(false), form);
   EXPECT_EQ(settings.Bytes(), FileBytes({"[PROGRAM]", "Name=tarvola", "Mine=kept",
-                                         "Path=/opt/tarvola/", "Version=V1.8", "[USER]", "u=1"}));
+                                         "Path=/opt/tarvola/", kVersionLine, "[USER]", "u=1"}));
 }
 
 TEST(SettingsFileTest, ACloseWithTheOptionOnWritesEverythingAnewAtTheEnd) {
@@ -134,7 +139,7 @@ TEST(SettingsFileTest, ACloseWithTheOptionOnWritesEverythingAnewAtTheEnd) {
                                          "Name=tarvola",
                                          "Mine=kept",
                                          "Path=/opt/tarvola/",
-                                         "Version=V1.8",
+                                         kVersionLine,
                                          "[USER]",
                                          "u=1",
                                          "[POSITION]",
@@ -175,7 +180,7 @@ TEST(SettingsFileTest, AddsAMissingProgramSectionAtTheEnd) {
   ComparisonForm form;
   PutCloseSettings(settings, Close(false), form);
   EXPECT_EQ(settings.Bytes(), FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola",
-                                         "Path=/opt/tarvola/", "Version=V1.8"}));
+                                         "Path=/opt/tarvola/", kVersionLine}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Tests of the comparison report: its lines, its text and its mail address.
 #include "output/report.h"
+#include "resources/project_info.h"
 
 #include "tests/output/form_fixtures.h"
 
@@ -30,7 +31,7 @@ const ReportLines kExampleLines = {
     "",
     "定期券のほうが、回数券より 800円 お得です。",
     "",
-    "by『Tarvola』V1.8",
+    "by『Tarvola』" + std::string(AppVersion),
 };
 
 int Occurrences(std::string_view text, std::string_view part) {
@@ -63,7 +64,7 @@ TEST_F(ReportTest, TextEndsEveryLineWithCrLfTheLastOneIncluded) {
   for (const std::string& line : kExampleLines) expected += line + "\r\n";
   EXPECT_EQ(text, expected);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 17);
-  EXPECT_TRUE(text.ends_with("by『Tarvola』V1.8\r\n"));
+  EXPECT_TRUE(text.ends_with("by『Tarvola』" + std::string(AppVersion) + "\r\n"));
 }
 
 TEST_F(ReportTest, AmountModeChangesOnlyTheBookLineAndItsFigures) {

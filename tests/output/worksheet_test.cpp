@@ -1,5 +1,6 @@
 // Tests of the CSV worksheet: its cells in both coupon modes, the quoting of fields and the lines.
 #include "output/worksheet.h"
+#include "resources/project_info.h"
 
 #include "tests/output/form_fixtures.h"
 
@@ -69,7 +70,7 @@ const CellMap kFaresModeCells = {
      R"x(=if(h8=h11,"回数券も定期券も、どちらも同じ金額です。",if(h8<h11,"回数券のほうが、定期券より","定期券のほうが、回数券より")))x"},
     {"B13", R"x(=if(h8=h11,"",abs(h8-h11)))x"},
     {"C13", R"x(=if(b13="","","円お得です。"))x"},
-    {"A15", "by『Tarvola』V1.8"},
+    {"A15", "by『Tarvola』" + std::string(AppVersion)},
 };
 
 // Every non-empty cell by its spreadsheet name.
@@ -164,7 +165,7 @@ TEST_F(WorksheetTest, LinesQuoteTheCellsThatNeedIt) {
       R"x(定期券を買うと,3000,円は、片道,"=round(b11/b3,1)",回分、往復,"=round(b11/(b3*2),1)",回分の、,=b11,円。,,)x");
   // B13's two quotes become four inside the enclosing pair.
   EXPECT_THAT(lines[12], ::testing::HasSubstr(R"x(,"=if(h8=h11,"""",abs(h8-h11))",)x"));
-  EXPECT_EQ(lines[14], "by『Tarvola』V1.8,,,,,,,,,,");
+  EXPECT_EQ(lines[14], "by『Tarvola』" + std::string(AppVersion) + ",,,,,,,,,,");
 }
 
 TEST(ValueCellTest, TextThatWouldRunAsAFormulaStaysText) {

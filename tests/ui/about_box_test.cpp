@@ -3,7 +3,9 @@
 
 #include "ui/colour_contrast.h"
 
+#include "platform/qt/qt_text.h"
 #include "resources/app_icon.h"
+#include "resources/project_info.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +35,9 @@ namespace {
 
 TEST(AboutBoxTextTest, FiveLinesTitleVersionThenTheMakersDetails) {
   EXPECT_EQ(AboutBoxText(),
-            QStringLiteral("Tarvola V1.8\r\n\r\nCopyright (C) The Tarvola Authors\r\n"
-                           "tarvola@example.org\r\nhttps://tarvola.example.org/\r\n"));
+            "Tarvola " + FromUtf8(AppVersion) +
+                QStringLiteral("\r\n\r\nCopyright (C) The Tarvola Authors\r\n"
+                               "tarvola@example.org\r\nhttps://tarvola.example.org/\r\n"));
 }
 
 TEST(ColourFromValueTest, RedIsTheLowestByte) {
@@ -89,9 +92,10 @@ TEST_F(AboutBoxTest, ShowsCaptionTextAndTheTwoButtonsWithOkAsDefault) {
     showsIcon = showsIcon || !label->pixmap().isNull();
   }
   EXPECT_TRUE(showsIcon);
-  EXPECT_TRUE(texts.contains(
-      QStringLiteral("Tarvola V1.8\n\nCopyright (C) The Tarvola Authors\ntarvola@example.org\n"
-                     "https://tarvola.example.org/\n")))
+  EXPECT_TRUE(
+      texts.contains("Tarvola " + FromUtf8(AppVersion) +
+                     QStringLiteral("\n\nCopyright (C) The Tarvola Authors\ntarvola@example.org\n"
+                                    "https://tarvola.example.org/\n")))
       << texts.join('|').toStdString();
 }
 

@@ -25,6 +25,7 @@
 #include "files/file_names.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system/path_names.h"
+#include "resources/project_info.h"
 #include "tests/files/data_file_fixtures.h"
 #include "tests/support/profile_keys.h"
 #include "tests/support/qt_printers.h"
@@ -264,8 +265,9 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
   WriteBytes(settingsPath, FileBytes({"[POSITION]", "Left=1", "[MODE]", "状態保存=1", "[DATA]",
                                       "片道料金=120", "[USER]", "u=1"}));
   commands.SaveAtClose(false);
-  EXPECT_EQ(ReadBytes(settingsPath), FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola",
-                                                "Path=" + Folder(), "Version=V1.8"}));
+  EXPECT_EQ(ReadBytes(settingsPath),
+            FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola", "Path=" + Folder(),
+                       "Version=" + std::string(AppVersion)}));
 
   // With the option on the next start reproduces the window, the option and the inputs.
   const QRect bounds(PrimaryTopLeft() + QPoint(30, 40), QSize(520, 410));

@@ -3,7 +3,9 @@
 
 #include "core/timestamp.h"
 #include "output/report.h"
+#include "platform/qt/qt_text.h"
 #include "platform/system/cp932.h"
+#include "resources/project_info.h"
 #include "tests/output/form_fixtures.h"
 #include "tests/support/test_services.h"
 
@@ -177,7 +179,8 @@ TEST_F(ReportCommandsTest, MailProgramGetsOneAddressWhoseBodyHoldsLoadedText) {
   EXPECT_EQ(items[1].first, QStringLiteral("body"));
   EXPECT_TRUE(items[1].second.contains(
       QStringLiteral("\r\n　10&cc=boss@example.com枚分の金額で、11枚買えるので、\r\n")));
-  EXPECT_TRUE(items[1].second.endsWith(QStringLiteral("by『Tarvola』V1.8\r\n")));
+  EXPECT_TRUE(
+      items[1].second.endsWith(QStringLiteral("by『Tarvola』") + FromUtf8(AppVersion) + "\r\n"));
   EXPECT_THAT(doubles.messageBoxes.shown(), ::testing::IsEmpty());
 }
 

@@ -13,6 +13,5 @@ scenario() {
   [[ $(window_title "$window") == $'\uFFFD\uFFFD.dat - Tarvola' ]] ||
     fail "unexpected caption: $(window_title "$window")"
   screenshot loaded
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$window" "$pid"
 }

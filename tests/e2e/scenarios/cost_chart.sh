@@ -33,7 +33,6 @@ scenario() {
   wait_until 10 window_closed "$chart" || fail "Escape did not close the chart window"
   wait_until 10 is_active "$main" || fail "the main window did not come back to the front"
 
-  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$main" "$pid"
   ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 }

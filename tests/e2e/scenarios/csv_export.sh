@@ -4,7 +4,7 @@
 # bytes from row 2 on, and row 1 holds the date and time of the export. The name is typed without
 # an extension, which the dialog completes with ".CSV".
 scenario() {
-  local fixture=$E2E_DIR/../output/fixtures/example_worksheet.csv
+  local fixture=$OUTPUT_FIXTURES/example_worksheet.csv
   local folder=$WORK/exports
   local typed_path=$folder/worksheet written=$folder/worksheet.CSV
   mkdir -p "$folder"
@@ -75,8 +75,7 @@ scenario() {
     fail "rows 2 to 15 differ from the fixture: $(tail -n +2 "$ARTIFACTS/worksheet.diff")"
   fi
 
-  xdotool windowactivate --sync "$MAIN_WINDOW" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$MAIN_WINDOW" "$pid"
   ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 }
 

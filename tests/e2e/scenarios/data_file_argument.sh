@@ -14,13 +14,12 @@ scenario() {
   screenshot started
   [[ -e $settings ]] && fail "the settings file was written before the window closed"
 
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$window" "$pid"
   ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 
   local written
-  written=$(iconv -f CP932 -t UTF-8 "$settings" | tr -d '\r') || fail "no readable settings file"
+  written=$(read_cp932_file "$settings") || fail "no readable settings file"
   printf '%s\n' "$written" >"$ARTIFACTS/settings.txt"
-  [[ $written == $'[PROGRAM]\nName=tarvola\nPath='"$PROGRAM_DIR"$'/\nVersion=V1.8' ]] ||
+  [[ $written == $'[PROGRAM]\nName=tarvola\nPath='"$PROGRAM_DIR"$'/\nVersion='"$APP_VERSION" ]] ||
     fail "the settings file holds more or other than PROGRAM: $written"
 }

@@ -15,12 +15,11 @@ scenario() {
   record_window started "$MAIN_WINDOW"
   screenshot started
 
-  xdotool windowactivate --sync "$MAIN_WINDOW" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$MAIN_WINDOW" "$pid"
   ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 
   local written line
-  written=$(iconv -f CP932 -t UTF-8 "$settings" | tr -d '\r') || fail "no readable settings file"
+  written=$(read_cp932_file "$settings") || fail "no readable settings file"
   printf '%s\n' "$written" >"$ARTIFACTS/settings.txt"
   for line in "Left=$left" "Top=$top" "Right=$((left + width))" "State=2" "ShowCmd=3"; do
     grep -qxF -- "$line" <<<"$written" || fail "the settings file lacks \"$line\""

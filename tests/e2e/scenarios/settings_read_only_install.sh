@@ -72,7 +72,7 @@ close_and_wait() {
 expect_settings() {
   local file=$1 name=$2 written line
   shift 2
-  written=$(iconv -f CP932 -t UTF-8 "$file" | tr -d '\r') || fail "no readable settings file $file"
+  written=$(read_cp932_file "$file") || fail "no readable settings file $file"
   printf '%s\n' "$written" >"$ARTIFACTS/$name.txt"
   for line in "$@"; do
     grep -qxF -- "$line" <<<"$written" || fail "after the $name the settings file lacks \"$line\""

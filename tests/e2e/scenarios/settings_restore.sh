@@ -16,14 +16,13 @@ scenario() {
   ((x == left && y == top && w == width)) ||
     fail "the window is ${w} wide at $x,$y; stored were $width at $left,$top"
 
-  xdotool windowactivate --sync "$MAIN_WINDOW" key --clearmodifiers alt+F4
-  wait_exit "$pid" 10 || fail "the program did not end after Alt+F4"
+  close_with_alt_f4 "$MAIN_WINDOW" "$pid"
   ((EXIT_STATUS == 0)) || fail "the program ended with status $EXIT_STATUS"
 
   local written line
-  written=$(iconv -f CP932 -t UTF-8 "$settings" | tr -d '\r') || fail "no readable settings file"
+  written=$(read_cp932_file "$settings") || fail "no readable settings file"
   printf '%s\n' "$written" >"$ARTIFACTS/settings.txt"
-  for line in "[PROGRAM]" "Version=V1.8" "Left=$left" "Top=$top" "Right=$((left + width))" \
+  for line in "[PROGRAM]" "Version=$APP_VERSION" "Left=$left" "Top=$top" "Right=$((left + width))" \
     "State=0" "ShowCmd=1" "状態保存=1" "片道料金=230" "定期券金額=9430"; do
     grep -qxF -- "$line" <<<"$written" || fail "the settings file lacks \"$line\""
   done

@@ -40,11 +40,11 @@ TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
   WriteBytes(folder.Path("file.ini"), "[A]\nk=1\n");
 
   const ProfileLoadResult missing = LoadProfileForUpdate(folder.Path("missing.ini"));
-  EXPECT_TRUE(missing.ok());
+  EXPECT_FALSE(missing.failure);
   EXPECT_EQ(missing.document.Bytes(), "");
 
   const ProfileLoadResult file = LoadProfileForUpdate(folder.Path("file.ini"));
-  EXPECT_TRUE(file.ok());
+  EXPECT_FALSE(file.failure);
   EXPECT_EQ(file.document.Bytes(), "[A]\r\nk=1\r\n");
 
 #ifdef _WIN32
@@ -53,7 +53,7 @@ TEST(ProfileFileTest, LoadForUpdateFailsOnlyForWhatCannotBeReadWhole) {
   for (const char* name : {"folder", "pipe"}) {
 #endif
     const ProfileLoadResult result = LoadProfileForUpdate(folder.Path(name));
-    EXPECT_FALSE(result.ok()) << name;
+    EXPECT_TRUE(result.failure) << name;
     EXPECT_EQ(result.document.Bytes(), "") << name;
   }
 }
@@ -64,7 +64,7 @@ TEST(ProfileFileTest, SavesTheDocumentsBytes) {
   WriteBytes(path, "[PROGRAM]\nName=old\n[KEEP]\n\x83\x5C=\x95\x5C\n");
 
   ProfileLoadResult loaded = LoadProfileForUpdate(path);
-  ASSERT_TRUE(loaded.ok());
+  ASSERT_FALSE(loaded.failure);
   WriteString(loaded.document, "PROGRAM", "Name", "tarvola");
   ASSERT_FALSE(SaveProfileFile(path, loaded.document));
 
