@@ -1,12 +1,14 @@
-// tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
-// and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
-// the same input model as the window; everything is computed by the same core.
+// tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report,
+// the worksheet and the holiday calendar without a window, for scripts, spreadsheets and tests.
+// Data files go through the same input model as the window; everything is computed by the same
+// core.
 #include "cli/cli_json.h"
 #include "cli/cli_options.h"
 #include "cli/cli_streams.h"
 #include "cli/json_writer.h"
 #include "core/break_even.h"
 #include "core/comparison.h"
+#include "core/japanese_holidays.h"
 #include "core/timestamp.h"
 #include "files/comparison_data.h"
 #include "files/route_list.h"
@@ -176,6 +178,15 @@ int RunOutput(const CliRequest& request) {
   return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), CliEncoding::Cp932);
 }
 
+int RunHolidays(const CliRequest& request) {
+  std::string lines;
+  for (const Holiday& holiday : JapaneseHolidays(request.holidayYear)) {
+    lines += IsoDateText(holiday.date) + " " + std::string(holiday.name) + "\n";
+  }
+  PrintBytes(lines);
+  return 0;
+}
+
 int Run(const CliRequest& request) {
   switch (request.command) {
     case CliCommand::Compare:
@@ -189,6 +200,8 @@ int Run(const CliRequest& request) {
     case CliCommand::Report:
     case CliCommand::Csv:
       return RunOutput(request);
+    case CliCommand::Holidays:
+      return RunHolidays(request);
   }
   return kUsageError;
 }

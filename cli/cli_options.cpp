@@ -1,6 +1,7 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
 #include "cli/cli_options.h"
 
+#include "core/japanese_holidays.h"
 #include "core/quoted_text.h"
 #include "core/text_reading.h"
 #include "files/comparison_data.h"
@@ -21,12 +22,13 @@ struct CommandName {
   std::string_view name;
   CliCommand command;
 };
-constexpr std::array<CommandName, 6> kCommands = {{{"compare", CliCommand::Compare},
+constexpr std::array<CommandName, 7> kCommands = {{{"compare", CliCommand::Compare},
                                                    {"breakeven", CliCommand::BreakEven},
                                                    {"chart", CliCommand::Chart},
                                                    {"report", CliCommand::Report},
                                                    {"csv", CliCommand::Csv},
-                                                   {"batch", CliCommand::Batch}}};
+                                                   {"batch", CliCommand::Batch},
+                                                   {"holidays", CliCommand::Holidays}}};
 
 constexpr unsigned Bit(CliCommand command) {
   return 1u << static_cast<unsigned>(command);
@@ -112,6 +114,23 @@ std::optional<Refusal> ApplyOption(const OptionSpec& spec, const std::string& va
   return std::nullopt;
 }
 
+// The one operand: the year of holidays, the input file of every other command.
+std::optional<Refusal> TakeOperand(const std::string& operand, CliRequest& request) {
+  if (request.command != CliCommand::Holidays) {
+    if (!request.inputFile.empty()) return Refusal{"one input file at most"};
+    request.inputFile = operand;
+    return std::nullopt;
+  }
+  if (request.holidayYear != 0) return Refusal{"holidays lists one year at most"};
+  const std::optional<std::int32_t> year = ParseInteger(operand, IntegerForms::DecimalOnly);
+  if (!year || *year < kFirstHolidayYear || *year > kLastHolidayYear) {
+    return Refusal{"holidays needs a year from " + std::to_string(kFirstHolidayYear) + " to " +
+                   std::to_string(kLastHolidayYear) + ", not " + Quoted(operand)};
+  }
+  request.holidayYear = *year;
+  return std::nullopt;
+}
+
 std::optional<Refusal> CheckCombination(const CliRequest& request) {
   const std::string command(CommandNameOf(request.command));
   switch (request.command) {
@@ -124,6 +143,9 @@ std::optional<Refusal> CheckCombination(const CliRequest& request) {
       break;
     case CliCommand::Chart:
       if (request.outputFile.empty()) return Refusal{"chart needs -o FILE.svg"};
+      break;
+    case CliCommand::Holidays:
+      if (request.holidayYear == 0) return Refusal{"holidays needs a year (YYYY)"};
       break;
     case CliCommand::Compare:
     case CliCommand::BreakEven:
@@ -196,6 +218,7 @@ const char* CliUsage() {
        tarvola-cli batch     ROUTES.csv [-o OUT.csv] [--json]
        tarvola-cli report    FILE.dat [--encoding utf-8|cp932] [-o OUT.txt]
        tarvola-cli csv       FILE.dat [-o OUT.csv]
+       tarvola-cli holidays  YEAR
        tarvola-cli --help | --version
 
 compare    the five result sentences and the verdict, one per line (an empty line when there
@@ -212,6 +235,8 @@ batch      many routes at once: a CSV list (UTF-8 or CP932) whose header row nam
            per route, in the list's order; a refused row carries "line N: problem" in "error"
 report     the text report of a data file (UTF-8, or the CP932 bytes of the text file)
 csv        the CSV worksheet of a data file (CP932)
+holidays   the national holidays of Japan in YEAR (2000 to 2099), one a line: the date as
+           YYYY-MM-DD, a space and the holiday's name
 
 INPUTS (defaults are the window's start values). These, and the cells of a batch list, are taken
 as the window would take them from a data file, one control after the other with the window's
@@ -269,8 +294,9 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& arguments) {
       continue;
     }
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      if (!request.inputFile.empty()) return {std::nullopt, Refusal{"one input file at most"}};
-      request.inputFile = argument;
+      if (std::optional<Refusal> refusal = TakeOperand(argument, request)) {
+        return {std::nullopt, std::move(refusal)};
+      }
       continue;
     }
     if (std::optional<Refusal> refusal = ReadOption(arguments, i, request)) {

@@ -12,7 +12,7 @@
 
 namespace tarvola {
 
-enum class CliCommand { Compare, BreakEven, Chart, Report, Csv, Batch };
+enum class CliCommand { Compare, BreakEven, Chart, Report, Csv, Batch, Holidays };
 
 enum class CliEncoding { Utf8, Cp932 };
 
@@ -25,6 +25,7 @@ struct CliRequest {
   CliEncoding encoding = CliEncoding::Utf8;  // of the report on standard output
   // chart: the last trip count drawn; without --max-trips, where the comparison is decided
   std::optional<int> maxTrips;
+  int holidayYear = 0;  // holidays: the year listed
   bool json = false;
   bool help = false;
   bool version = false;

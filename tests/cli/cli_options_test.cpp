@@ -153,6 +153,16 @@ TEST(CliOptionsTest, ReadsTheNewCommands) {
   EXPECT_EQ(batch.request->outputFile, "out.json");
 }
 
+TEST(CliOptionsTest, ReadsTheYearOfHolidays) {
+  const auto holidays = ParseCliArguments({"holidays", "2027"});
+  ASSERT_TRUE(holidays.request) << holidays.refusal->message;
+  EXPECT_EQ(holidays.request->command, CliCommand::Holidays);
+  EXPECT_EQ(holidays.request->holidayYear, 2027);
+  const auto last = ParseCliArguments({"holidays", "--", "2099"});
+  ASSERT_TRUE(last.request) << last.refusal->message;
+  EXPECT_EQ(last.request->holidayYear, 2099);
+}
+
 TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"-h"}, {"chart", "--help"}, {"report", "-h", "--fare", "230"}}) {
@@ -205,6 +215,13 @@ TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
       {"batch", "routes.csv", "--fare", "230"},
       {"batch", "routes.csv", "--encoding", "cp932"},
       {"frobnicate"},
+      {"holidays"},
+      {"holidays", "1999"},
+      {"holidays", "2100"},
+      {"holidays", "20x7"},
+      {"holidays", "2027", "2028"},
+      {"holidays", "2027", "--json"},
+      {"holidays", "2027", "--fare", "230"},
   };
   for (const auto& arguments : refused) {
     const auto parsed = ParseCliArguments(arguments);
