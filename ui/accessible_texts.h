@@ -76,8 +76,8 @@ inline constexpr Description PlanPass3 = {"3か月定期券の値段（円）",
 inline constexpr Description PlanPass6 = {"6か月定期券の値段（円）",
                                           "1から99999999円まで、空欄なら買いません"};
 
-// What the plan window shows; the descriptions of the best total and of the picture are the
-// plan itself.
+// What the plan window shows. The best total is named by its sentence ("いちばん安い買い方は
+// 40,280円"); it and the picture are described by the plan's sentences.
 inline constexpr std::string_view PlanBestTotal = "いちばん安い買い方";
 inline constexpr std::string_view PlanPicture = "いちばん安い買い方の図";
 inline constexpr Description PlanWays = {"買い方ごとの合計",

@@ -562,7 +562,9 @@ void PlanWindow::Recompute() {
 void PlanWindow::ShowPlan(const CommutePlanResult& plan) {
   refusal_->clear();
   refusal_->hide();
-  bestTotal_->setText(FromUtf8(Yen(plan.best.total)));
+  const QString total = FromUtf8(Yen(plan.best.total));
+  bestTotal_->setText(total);
+  bestTotal_->setAccessibleName(FromUtf8(texts::PlanBestTotal) + QStringLiteral("は ") + total);
 
   QStringList lines;
   for (const std::string& sentence : CommutePlanSentences(plan)) lines << FromUtf8(sentence);
@@ -594,6 +596,7 @@ void PlanWindow::ShowRefusal(const QString& message) {
   refusal_->setText(message);
   refusal_->show();
   bestTotal_->clear();
+  bestTotal_->setAccessibleName(FromUtf8(texts::PlanBestTotal));
   bestTotal_->setAccessibleDescription({});
   sentences_->clear();
   view_->setAccessibleDescription(message);
