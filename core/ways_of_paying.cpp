@@ -35,13 +35,6 @@ const WayOfPaying* FindWay(const WaysOfPaying& ways, PaymentKind kind, int month
   return found != ways.end() ? &*found : nullptr;
 }
 
-std::vector<WayOfPaying> PassesOf(const WaysOfPaying& ways) {
-  std::vector<WayOfPaying> passes;
-  std::copy_if(ways.begin(), ways.end(), std::back_inserter(passes),
-               [](const WayOfPaying& way) { return way.kind == PaymentKind::Pass; });
-  return passes;
-}
-
 std::string WayKey(const WayOfPaying& way) {
   switch (way.kind) {
     case PaymentKind::Ticket:

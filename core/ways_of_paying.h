@@ -51,9 +51,6 @@ void SortWays(WaysOfPaying& ways);
 // The first way of `kind` in `ways` (of `months` months for a pass), or nullptr when none is sold.
 const WayOfPaying* FindWay(const WaysOfPaying& ways, PaymentKind kind, int months = 0);
 
-// The ways of `ways` that are passes, in their order.
-std::vector<WayOfPaying> PassesOf(const WaysOfPaying& ways);
-
 // The key that names a way in the companion's JSON: "ticket", "ic", "coupon", "pass1", "pass3".
 std::string WayKey(const WayOfPaying& way);
 

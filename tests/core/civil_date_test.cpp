@@ -2,6 +2,8 @@
 // passes and coupon books, and the ISO date text both ways.
 #include "core/civil_date.h"
 
+#include "tests/core/civil_date_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvola {
