@@ -52,6 +52,8 @@ class Layout {
       : result_(result), scale_(result.first, result.last) {}
 
   PlanPictureGeometry Run() {
+    picture_.plotLeft = kPlotLeft;
+    picture_.plotRight = kPlotRight;
     Title();
     Legend();
     double top = kMonthTop + kMonthHeight;
@@ -75,7 +77,7 @@ class Layout {
   void Legend() {
     double x = kPlotLeft;
     const auto entry = [&](PlanInk ink, std::string name) {
-      picture_.boxes.push_back({x, kLegendTop, 12, 12, ink});
+      picture_.legend.push_back({x, kLegendTop, 12, 12, ink});
       const double width = EstimatedTextWidth(name, kTextSize);
       picture_.labels.push_back({std::move(name), x + 17, kLegendTop + 11, kTextSize, width});
       x += 17 + width + 20;
@@ -160,7 +162,7 @@ class Layout {
             std::pair{day.couponRides, PlanInk::Coupon}}) {
         if (count == 0) continue;
         const double part = height * count / rides;
-        picture_.boxes.push_back(
+        picture_.days.push_back(
             {scale_.X(day.date), y, std::max(scale_.DayWidth() - gap, 0.8), part, ink});
         y += part;
       }
@@ -184,7 +186,7 @@ class Layout {
            std::initializer_list<std::string> texts) {
     const double left = scale_.X(from);
     const double width = std::max(scale_.EndX(to) - left - 1, 1.0);
-    picture_.boxes.push_back(
+    picture_.bars.push_back(
         {left, top + kLanePadding, width, kBarLaneHeight - 2 * kLanePadding, ink});
     AddFitting(texts, left + width / 2, top + kBarLaneHeight / 2 + kTextSize / 3, width - 4, ink,
                true);

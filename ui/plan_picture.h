@@ -60,12 +60,18 @@ struct PlanLabel {
   bool onBar = false;
 };
 
+// Drawn in this order: the boxes (legend samples, purchase bars, day marks), the rules, the
+// labels.
 struct PlanPictureGeometry {
   double width = kPlanPictureWidth;
   double height = 0;
-  std::vector<PlanBox> boxes;  // drawn first, in order
-  std::vector<PlanRule> rules;
-  std::vector<PlanLabel> labels;  // drawn last
+  double plotLeft = 0;  // the days run from plotLeft to plotRight
+  double plotRight = 0;
+  std::vector<PlanBox> legend;  // a sample of each colour, its name among the labels
+  std::vector<PlanBox> bars;    // a pass or coupon book from the day it was bought
+  std::vector<PlanBox> days;    // the rides of each commute day, one part per way they are paid
+  std::vector<PlanRule> rules;  // month starts, lane edges
+  std::vector<PlanLabel> labels;
 };
 
 // The picture of `result.best` over the period of `result`. Any plan gives a picture; a period of

@@ -100,8 +100,11 @@ void PaintPlanPicture(QPainter& painter, const QRectF& target, const PlanPicture
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(Qt::NoPen);
-  for (const PlanBox& box : picture.boxes) {
-    painter.fillRect(QRectF(box.left, box.top, box.width, box.height), InkColour(box.ink, colours));
+  for (const std::vector<PlanBox>* boxes : {&picture.legend, &picture.bars, &picture.days}) {
+    for (const PlanBox& box : *boxes) {
+      painter.fillRect(QRectF(box.left, box.top, box.width, box.height),
+                       InkColour(box.ink, colours));
+    }
   }
   for (const PlanRule& rule : picture.rules) {
     painter.setPen(QPen(InkColour(rule.ink, colours), 1));
@@ -130,10 +133,12 @@ std::string PlanPictureSvg(const PlanPictureGeometry& picture) {
                  "', sans-serif") +
          "\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + ColourName(colours.background) + "\"/>\n";
-  for (const PlanBox& box : picture.boxes) {
-    svg += "<rect x=\"" + Tenths(box.left) + "\" y=\"" + Tenths(box.top) + "\" width=\"" +
-           Tenths(box.width) + "\" height=\"" + Tenths(box.height) + "\" fill=\"" +
-           ColourName(InkColour(box.ink, colours)) + "\"/>\n";
+  for (const std::vector<PlanBox>* boxes : {&picture.legend, &picture.bars, &picture.days}) {
+    for (const PlanBox& box : *boxes) {
+      svg += "<rect x=\"" + Tenths(box.left) + "\" y=\"" + Tenths(box.top) + "\" width=\"" +
+             Tenths(box.width) + "\" height=\"" + Tenths(box.height) + "\" fill=\"" +
+             ColourName(InkColour(box.ink, colours)) + "\"/>\n";
+    }
   }
   for (const PlanRule& rule : picture.rules) {
     svg += "<line x1=\"" + Tenths(rule.x1) + "\" y1=\"" + Tenths(rule.y1) + "\" x2=\"" +

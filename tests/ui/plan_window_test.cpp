@@ -402,7 +402,10 @@ TEST_F(PlanWindowTest, SavesTheMonthTableAndThePictureAndMovesTheLastFolder) {
   }
   EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
   const PlanPictureGeometry picture = LayOutPlanPicture(*window->Plan());
-  EXPECT_EQ(rects, static_cast<int>(picture.boxes.size()) + 1);  // and the background
+  // Every box, and the background.
+  EXPECT_EQ(
+      rects,
+      static_cast<int>(picture.legend.size() + picture.bars.size() + picture.days.size()) + 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("6か月定期券 40,280円")))
       << texts.join('|').toStdString();
 
