@@ -76,6 +76,11 @@ std::optional<Refusal> CheckPlanInputs(const PlanInputs& inputs, std::string_vie
 // The plan's inputs with what is sold as a list (call after CheckPlanInputs accepted them).
 CommutePlanInputs CommutePlanInputsOf(const PlanInputs& inputs);
 
+// The period the plan starts with: from the 1st of the month after `today`, for six months (to
+// the day before the same day six months later).
+CivilDate DefaultPlanFirst(const CivilDate& today);
+CivilDate DefaultPlanLast(const CivilDate& first);
+
 // The start values of the plan window: from the 1st of the month after `today` for six months,
 // Monday to Friday, national holidays off, two rides a day for round trips and one for one-way,
 // the main window's fare as IC and ticket fare, its coupon book valid 3 months, and its pass price
