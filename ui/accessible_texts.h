@@ -47,8 +47,9 @@ inline constexpr Description PlanHolidaysOff = {"祝日は休み",
                                                 "国民の祝日と休日には、曜日にかかわらず通いません"};
 inline constexpr Description PlanDaysOff = {"休みの日",
                                             "通わない日付を、2027-05-06 のようにカンマで区切って"};
-inline constexpr Description PlanExtraDays = {"追加で通う日",
-                                              "曜日や祝日にかかわらず通う日付を、カンマで区切って"};
+inline constexpr Description PlanExtraDays = {
+    "追加で通う日",
+    "曜日や祝日にかかわらず通う日付を、カンマで区切って。休みの日と同じ日は入れません"};
 inline constexpr Description PlanRidesPerDay = {"1日の乗車回数", "1から4回まで、往復なら2回"};
 inline constexpr Description PlanIcFare = {"ICカードの運賃（円）",
                                            "1から999999円まで、空欄ならICカードを使いません"};
@@ -63,8 +64,8 @@ inline constexpr Description PlanTicketFare = {"切符の運賃（円）",
 inline constexpr Description PlanTicketsPerBook = {"回数券1冊の枚数",
                                                    "1から99枚まで、空欄なら回数券を買いません"};
 inline constexpr Description PlanFaresMode = {"回数券の値段を運賃の枚数分で指定", "運賃の枚数分"};
-inline constexpr Description PlanFaresPerBook = {"回数券1冊の値段（運賃の枚数分）",
-                                                 "1から99枚分まで、1冊の枚数以下"};
+inline constexpr Description PlanFaresPerBook = {
+    "回数券1冊の値段（運賃の枚数分）", "1から99枚分まで、1冊の枚数以下。切符の運賃が要ります"};
 inline constexpr Description PlanAmountMode = {"回数券の値段を金額で指定", "金額"};
 inline constexpr Description PlanBookPrice = {"回数券1冊の値段（円）", "1から99999999円まで"};
 inline constexpr Description PlanBookMonths = {"回数券の有効期間（か月）",

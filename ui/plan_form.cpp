@@ -4,6 +4,7 @@
 #include "ui/accessible_texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace tarvola {
@@ -45,28 +46,54 @@ const texts::Description& WordsFor(std::string_view input) {
   return found->words;
 }
 
-// 「1日の乗車回数」を確かめてください。1から4回まで、往復なら2回。
-std::string InputMessage(std::string_view input) {
-  const texts::Description& words = WordsFor(input);
-  std::string message = "「";
-  message += words.name;
-  message += "」を確かめてください。";
-  message += words.description;
-  message += "。";
-  return message;
-}
+constexpr std::string_view kNothingSold =
+    "買えるものがありません。ICカードの運賃、切符の運賃、回数券、定期券の値段のどれかを入れてくださ"
+    "い"
+    "。";
 
-// The rules across inputs name each input behind this mark; the window puts its own words there.
+// The inputs a rule across inputs names, in the order it names them. Its message is the
+// companion's; the window names the inputs in its own words instead.
 constexpr std::string_view kNameMark = "\x01";
 
-std::string WithWindowNames(std::string message) {
+std::vector<std::string_view> NamedInputs(std::string_view message) {
+  std::vector<std::pair<std::size_t, std::string_view>> found;
   for (const InputWords& entry : kInputWords) {
     const std::string marked = std::string(kNameMark) + std::string(entry.input);
-    const std::string shown = "「" + std::string(entry.words.name) + "」";
-    for (std::size_t at = message.find(marked); at != std::string::npos;
-         at = message.find(marked, at + shown.size())) {
-      message.replace(at, marked.size(), shown);
+    for (std::size_t at = message.find(marked); at != std::string_view::npos;
+         at = message.find(marked, at + 1)) {
+      // "\x01off" is not the start of a longer name.
+      const std::size_t end = at + marked.size();
+      if (end < message.size() &&
+          (std::isalnum(static_cast<unsigned char>(message[end])) || message[end] == '-')) {
+        continue;
+      }
+      found.emplace_back(at, entry.input);
+      break;
     }
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string_view> inputs;
+  for (const auto& [at, input] : found) inputs.push_back(input);
+  return inputs;
+}
+
+// 「最後の日」と「最初の日」を確かめてください。最後の日は、最初の日から数えて731日目まで。...
+// The descriptions say what each takes, the rules across inputs included.
+std::string InputsMessage(const std::vector<std::string_view>& inputs) {
+  std::string message;
+  for (std::size_t index = 0; index < inputs.size(); ++index) {
+    if (index > 0) message += "と";
+    message += "「";
+    message += WordsFor(inputs[index]).name;
+    message += "」";
+  }
+  message += "を確かめてください。";
+  for (const std::string_view input : inputs) {
+    const texts::Description& words = WordsFor(input);
+    message += words.name;
+    message += "は、";
+    message += words.description;
+    message += "。";
   }
   return message;
 }
@@ -137,11 +164,16 @@ std::optional<Refusal> PlanForm::CalcPlan(CommutePlanResult& result) const {
   PlanInputs inputs;
   for (std::size_t index = 0; index < kInputCount; ++index) {
     if (SetPlanInput(kPlanInputNames[index], texts_[index], inputs)) {
-      return Refusal{InputMessage(kPlanInputNames[index])};
+      return Refusal{InputsMessage({kPlanInputNames[index]})};
     }
   }
   if (std::optional<Refusal> refusal = CheckPlanInputs(inputs, kNameMark)) {
-    return Refusal{WithWindowNames(std::move(refusal->message))};
+    if (!inputs.icFare && !inputs.ticketFare && !inputs.ticketsPerBook && !inputs.pass1Month &&
+        !inputs.pass3Months && !inputs.pass6Months) {
+      return Refusal{std::string(kNothingSold)};
+    }
+    const std::vector<std::string_view> named = NamedInputs(refusal->message);
+    return Refusal{named.empty() ? refusal->message : InputsMessage(named)};
   }
   std::optional<CommutePlanResult> plan = CalcCommutePlan(CommutePlanInputsOf(inputs));
   if (!plan) return Refusal{"この入力では通勤プランを計算できません。"};

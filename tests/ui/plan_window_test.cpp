@@ -552,8 +552,12 @@ TEST_F(PlanWindowTest, ThePictureTakesThePalettesBackgroundAndText) {
       palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
     }
     QApplication::setPalette(palette);
-    const QImage image = view->grab().toImage();
     const QColor base = palette.color(QPalette::Base);
+    // The new palette reaches the widgets through the event loop.
+    for (int wait = 0; wait < 100 && view->palette().color(QPalette::Base) != base; ++wait) {
+      QTest::qWait(10);
+    }
+    const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(1, image.height() - 2), base) << dark;
     // Some of the text is drawn in the palette's text colour, readable on the background.
     bool text = false;
