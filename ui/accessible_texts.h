@@ -83,7 +83,8 @@ inline constexpr std::string_view PlanBestTotal = "いちばん安い買い方";
 inline constexpr std::string_view PlanPicture = "いちばん安い買い方の図";
 inline constexpr Description PlanWays = {"買い方ごとの合計",
                                          "期間の合計と、定期券が月に何日から得になるか"};
-inline constexpr Description PlanSentences = {"通勤プランの結果", "結果の文章"};
+// The sentences are read as their whole text (their name); this says what they are.
+inline constexpr std::string_view PlanSentences = "通勤プランの結果";
 inline constexpr std::string_view PlanRefusal = "入力の誤り";
 
 }  // namespace tarvola::accessible_texts

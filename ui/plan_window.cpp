@@ -18,6 +18,7 @@
 #include "ui/plan_picture.h"
 #include "ui/plan_picture_painter.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
 
 namespace tarvola {
 namespace {
@@ -108,6 +109,15 @@ QString BreakEvenText(const CommutePlanResult& plan, const WayOfPaying& way) {
   return {};
 }
 
+// The picture is read as an image with its name and description. (The window's other own
+// widget classes have theirs in accessible_interfaces.cpp.)
+QAccessibleInterface* PictureInterface(const QString&, QObject* object) {
+  if (auto* view = qobject_cast<PlanPictureView*>(object)) {
+    return new QAccessibleWidget(view, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
 std::string PngBytes(const PlanPictureGeometry& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -120,6 +130,8 @@ std::string PngBytes(const PlanPictureGeometry& picture) {
 
 PlanPictureView::PlanPictureView(QWidget* parent)
     : QWidget(parent), picture_(std::make_unique<PlanPictureGeometry>()) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(&PictureInterface); });
   setObjectName(QStringLiteral("PlanPictureView"));
   setAccessibleName(FromUtf8(texts::PlanPicture));
   setFocusPolicy(Qt::StrongFocus);
@@ -397,11 +409,14 @@ QWidget* PlanWindow::BuildResults() {
   ways_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   ways_->horizontalHeader()->setStretchLastSection(true);
 
-  sentences_ = new QPlainTextEdit(results);
+  sentences_ = new QLabel(results);
   sentences_->setObjectName(QStringLiteral("PlanSentences"));
-  Describe(sentences_, texts::PlanSentences);
-  sentences_->setReadOnly(true);
-  sentences_->setTabChangesFocus(true);
+  sentences_->setAccessibleName(FromUtf8(texts::PlanSentences));
+  sentences_->setAccessibleDescription(FromUtf8(texts::PlanSentences));
+  sentences_->setTextFormat(Qt::PlainText);
+  sentences_->setWordWrap(true);
+  sentences_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sentences_->setFocusPolicy(Qt::StrongFocus);
   sentences_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* details = new QHBoxLayout;
@@ -568,9 +583,10 @@ void PlanWindow::ShowPlan(const CommutePlanResult& plan) {
 
   QStringList lines;
   for (const std::string& sentence : CommutePlanSentences(plan)) lines << FromUtf8(sentence);
-  sentences_->setPlainText(lines.join(QLatin1Char('\n')));
+  sentences_->setText(lines.join(QLatin1Char('\n')));
   // The picture's and the total's text alternative: the plan's sentences.
   const QString spoken = lines.join(QLatin1Char(' '));
+  sentences_->setAccessibleName(spoken);
   view_->setAccessibleDescription(spoken);
   bestTotal_->setAccessibleDescription(spoken);
   view_->SetPicture(LayOutPlanPicture(plan));
@@ -599,6 +615,7 @@ void PlanWindow::ShowRefusal(const QString& message) {
   bestTotal_->setAccessibleName(FromUtf8(texts::PlanBestTotal));
   bestTotal_->setAccessibleDescription({});
   sentences_->clear();
+  sentences_->setAccessibleName(FromUtf8(texts::PlanSentences));
   view_->setAccessibleDescription(message);
   view_->SetPicture({});
   ways_->setRowCount(0);
@@ -614,7 +631,7 @@ QString PlanWindow::BestTotalText() const {
 }
 
 QString PlanWindow::SentencesText() const {
-  return sentences_->toPlainText();
+  return sentences_->text();
 }
 
 // ---------------------------------------------------------------------------------------------

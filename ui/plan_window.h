@@ -27,7 +27,6 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -139,7 +138,7 @@ class PlanWindow : public QWidget {
   QLabel* bestTotal_ = nullptr;
   PlanPictureView* view_ = nullptr;
   QTableWidget* ways_ = nullptr;
-  QPlainTextEdit* sentences_ = nullptr;
+  QLabel* sentences_ = nullptr;
   QPushButton* saveCsv_ = nullptr;
   QPushButton* saveSvg_ = nullptr;
   QPushButton* savePng_ = nullptr;

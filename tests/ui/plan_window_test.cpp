@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -523,15 +522,13 @@ TEST_F(PlanWindowTest, AScreenReaderReadsTheTotalTheSentencesAndThePicture) {
   ASSERT_NE(window->Plan(), nullptr);
   EXPECT_EQ(SpokenName(Control<QLabel>(window, "PlanBestTotal")),
             QString::fromUtf8("いちばん安い買い方は 40,280円"));
-  QAccessibleInterface* sentences =
-      QAccessible::queryAccessibleInterface(Control<QPlainTextEdit>(window, "PlanSentences"));
-  ASSERT_NE(sentences, nullptr);
-  ASSERT_NE(sentences->textInterface(), nullptr);
-  EXPECT_EQ(sentences->textInterface()->text(0, sentences->textInterface()->characterCount()),
-            window->SentencesText());
+  // The sentences are read whole.
+  EXPECT_EQ(SpokenName(Control<QLabel>(window, "PlanSentences")),
+            window->SentencesText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
   auto* view = window->findChild<PlanPictureView*>();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(SpokenName(view).isEmpty());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(view)->role(), QAccessible::Graphic);
   const QString description =
       QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description);
   EXPECT_TRUE(description.contains(QString::fromUtf8("いちばん安い買い方は 40,280円")))
