@@ -21,7 +21,7 @@ constexpr double kBarLaneHeight = 34;
 constexpr double kRideLaneHeight = 42;
 constexpr double kLanePadding = 4;
 constexpr double kBottomMargin = 10;
-constexpr double kTextSize = 12;
+constexpr double kTextSize = 13;
 constexpr double kLaneNameRoom = kPlotLeft - 16;
 
 std::string Yen(std::int64_t yen) {

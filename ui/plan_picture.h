@@ -14,7 +14,7 @@
 
 namespace tarvola {
 
-inline constexpr double kPlanPictureWidth = 960;
+inline constexpr double kPlanPictureWidth = 880;
 
 // The colours of the ways of paying (Okabe-Ito, told apart also with red-green colour blindness;
 // the pass, the tickets and the coupons as in the cost chart).
@@ -60,8 +60,8 @@ struct PlanLabel {
   bool onBar = false;
 };
 
-// Drawn in this order: the boxes (legend samples, purchase bars, day marks), the rules, the
-// labels.
+// Drawn in this order: the rules (behind everything), the boxes (legend samples, purchase bars,
+// day marks), the labels.
 struct PlanPictureGeometry {
   double width = kPlanPictureWidth;
   double height = 0;

@@ -100,15 +100,15 @@ void PaintPlanPicture(QPainter& painter, const QRectF& target, const PlanPicture
   painter.scale(scale, scale);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(Qt::NoPen);
+  for (const PlanRule& rule : picture.rules) {
+    painter.setPen(QPen(InkColour(rule.ink, colours), 1));
+    painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
+  }
   for (const std::vector<PlanBox>* boxes : {&picture.legend, &picture.bars, &picture.days}) {
     for (const PlanBox& box : *boxes) {
       painter.fillRect(QRectF(box.left, box.top, box.width, box.height),
                        InkColour(box.ink, colours));
     }
-  }
-  for (const PlanRule& rule : picture.rules) {
-    painter.setPen(QPen(InkColour(rule.ink, colours), 1));
-    painter.drawLine(QLineF(rule.x1, rule.y1, rule.x2, rule.y2));
   }
   const QFont face(JapaneseGothicFamilies());
   for (const PlanLabel& label : picture.labels) PaintLabel(painter, label, face, colours);
@@ -133,17 +133,17 @@ std::string PlanPictureSvg(const PlanPictureGeometry& picture) {
                  "', sans-serif") +
          "\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + ColourName(colours.background) + "\"/>\n";
+  for (const PlanRule& rule : picture.rules) {
+    svg += "<line x1=\"" + Tenths(rule.x1) + "\" y1=\"" + Tenths(rule.y1) + "\" x2=\"" +
+           Tenths(rule.x2) + "\" y2=\"" + Tenths(rule.y2) + "\" stroke=\"" +
+           ColourName(InkColour(rule.ink, colours)) + "\" stroke-width=\"1\"/>\n";
+  }
   for (const std::vector<PlanBox>* boxes : {&picture.legend, &picture.bars, &picture.days}) {
     for (const PlanBox& box : *boxes) {
       svg += "<rect x=\"" + Tenths(box.left) + "\" y=\"" + Tenths(box.top) + "\" width=\"" +
              Tenths(box.width) + "\" height=\"" + Tenths(box.height) + "\" fill=\"" +
              ColourName(InkColour(box.ink, colours)) + "\"/>\n";
     }
-  }
-  for (const PlanRule& rule : picture.rules) {
-    svg += "<line x1=\"" + Tenths(rule.x1) + "\" y1=\"" + Tenths(rule.y1) + "\" x2=\"" +
-           Tenths(rule.x2) + "\" y2=\"" + Tenths(rule.y2) + "\" stroke=\"" +
-           ColourName(InkColour(rule.ink, colours)) + "\" stroke-width=\"1\"/>\n";
   }
   for (const PlanLabel& label : picture.labels) {
     svg.append("<text x=\"").append(Tenths(label.x)).append("\" y=\"").append(Tenths(label.y));

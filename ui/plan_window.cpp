@@ -29,12 +29,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyleOptionFocusRect>
@@ -42,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace tarvola {
@@ -136,18 +140,32 @@ PlanPictureView::PlanPictureView(QWidget* parent)
   setAccessibleName(FromUtf8(texts::PlanPicture));
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(static_cast<int>(kPlanPictureWidth / 2), 120);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // As high as the picture at the width it gets, so that the room left goes to the sentences.
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
 
 PlanPictureView::~PlanPictureView() = default;
 
 void PlanPictureView::SetPicture(PlanPictureGeometry picture) {
   *picture_ = std::move(picture);
+  updateGeometry();
   update();
 }
 
 QSize PlanPictureView::sizeHint() const {
-  return {static_cast<int>(kPlanPictureWidth), 260};
+  return {static_cast<int>(kPlanPictureWidth), heightForWidth(static_cast<int>(kPlanPictureWidth))};
+}
+
+bool PlanPictureView::hasHeightForWidth() const {
+  return true;
+}
+
+int PlanPictureView::heightForWidth(int width) const {
+  if (picture_->height <= 0) return minimumHeight();
+  return std::max(minimumHeight(),
+                  static_cast<int>(std::ceil(width * picture_->height / picture_->width)));
 }
 
 void PlanPictureView::paintEvent(QPaintEvent* /*event*/) {
@@ -419,16 +437,26 @@ QWidget* PlanWindow::BuildResults() {
   sentences_->setFocusPolicy(Qt::StrongFocus);
   sentences_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
+  // However many purchases the plan has, the sentences scroll in their room; Up, Down, Page Up and
+  // Page Down scroll them while they have the focus.
+  sentencesArea_ = new QScrollArea(results);
+  sentencesArea_->setObjectName(QStringLiteral("PlanSentencesArea"));
+  sentencesArea_->setWidgetResizable(true);
+  sentencesArea_->setFrameShape(QFrame::NoFrame);
+  sentencesArea_->setFocusPolicy(Qt::NoFocus);
+  sentencesArea_->setWidget(sentences_);
+  sentences_->installEventFilter(this);
+
   auto* details = new QHBoxLayout;
   details->addWidget(ways_, 2);
-  details->addWidget(sentences_, 3);
+  details->addWidget(sentencesArea_, 3);
 
   auto* layout = new QVBoxLayout(results);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(refusal_);
   layout->addLayout(best);
-  layout->addWidget(view_, 3);
-  layout->addLayout(details, 2);
+  layout->addWidget(view_);
+  layout->addLayout(details, 1);
   return results;
 }
 
@@ -620,6 +648,32 @@ void PlanWindow::ShowRefusal(const QString& message) {
   view_->SetPicture({});
   ways_->setRowCount(0);
   for (QPushButton* save : {saveCsv_, saveSvg_, savePng_}) save->setEnabled(false);
+}
+
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != sentences_ || event->type() != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+  switch (key->key()) {
+    case Qt::Key_Up:
+      action = QAbstractSlider::SliderSingleStepSub;
+      break;
+    case Qt::Key_Down:
+      action = QAbstractSlider::SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = QAbstractSlider::SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+      action = QAbstractSlider::SliderPageStepAdd;
+      break;
+    default:
+      return QWidget::eventFilter(watched, event);
+  }
+  sentencesArea_->verticalScrollBar()->triggerAction(action);
+  return true;
 }
 
 QString PlanWindow::RefusalText() const {

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 
@@ -51,6 +52,8 @@ class PlanPictureView : public QWidget {
   void SetPicture(PlanPictureGeometry picture);
   const PlanPictureGeometry& Picture() const { return *picture_; }
   QSize sizeHint() const override;
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -89,6 +92,10 @@ class PlanWindow : public QWidget {
   void SaveCsv();
   void SaveSvg();
   void SavePng();
+
+ protected:
+  // Up, Down, Page Up and Page Down on the sentences scroll them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Building, one group of inputs at a time; each control is named after its input.
@@ -139,6 +146,7 @@ class PlanWindow : public QWidget {
   PlanPictureView* view_ = nullptr;
   QTableWidget* ways_ = nullptr;
   QLabel* sentences_ = nullptr;
+  QScrollArea* sentencesArea_ = nullptr;
   QPushButton* saveCsv_ = nullptr;
   QPushButton* saveSvg_ = nullptr;
   QPushButton* savePng_ = nullptr;

@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -264,6 +266,37 @@ TEST_F(PlanWindowTest, CouponBooksPricedAsAnAmount) {
   EXPECT_EQ(window->Form().Text("fares-per-book"), "10");
   ASSERT_NE(window->Plan(), nullptr);
   EXPECT_EQ(window->BestTotalText(), QString::fromUtf8("5,000円"));
+}
+
+TEST_F(PlanWindowTest, ManyPurchasesScrollInTheirRoomAndTheWindowKeepsItsSize) {
+  TypeFareAndPass();
+  PlanWindow* window = OpenPlan();
+  ASSERT_NE(window, nullptr);
+  const QSize size = window->size();
+  // Two years of books of two tickets for one fare: a book a day, a sentence each.
+  Retype(Edit(window, "last"), QStringLiteral("2010-03-31"));
+  Retype(Edit(window, "tickets-per-book"), QStringLiteral("2"));
+  Retype(Edit(window, "fares-per-book"), QStringLiteral("1"));
+  Retype(Edit(window, "ic-fare"), QString());
+  Retype(Edit(window, "pass-1m"), QString());
+  ASSERT_NE(window->Plan(), nullptr) << window->RefusalText().toStdString();
+  ASSERT_GT(window->Plan()->best.purchases.size(), 400u);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->size(), size);
+
+  auto* sentences = Control<QLabel>(window, "PlanSentences");
+  auto* area = Control<QScrollArea>(window, "PlanSentencesArea");
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+  sentences->setFocus();
+  QTest::keyClick(sentences, Qt::Key_PageDown);
+  const int afterPage = area->verticalScrollBar()->value();
+  EXPECT_GT(afterPage, 0);
+  QTest::keyClick(sentences, Qt::Key_Down);
+  EXPECT_GT(area->verticalScrollBar()->value(), afterPage);
+  QTest::keyClick(sentences, Qt::Key_PageUp);
+  QTest::keyClick(sentences, Qt::Key_Up);
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(PlanWindowTest, ARefusedInputIsNamedInTheWindowAndNothingIsSaved) {
