@@ -1,24 +1,27 @@
 // The commute plan's optimiser: a shortest path over the rides of the period. A node is what a
 // rider holds before a ride: the IC rides of the month so far (all counts from the points' first
-// ride on are one), the coupon tickets left and their last valid day. Each ride is paid by ticket,
-// IC card or coupon (buying a book when none is left); at the start of a commute day a pass jumps
-// to the first commute day it does not cover. Of the nodes of one ride with the same IC count, one
-// that holds no fewer tickets, valid no shorter, for no more money (and no more purchases at equal
-// money) leaves the other nothing to gain, so only the undominated ones go on: the work grows with
-// the number of days times a state that does not.
+// ride on are one), the coupon tickets left and the last commute day they may be used on. Each
+// ride is paid by ticket, IC card or coupon (buying a book when none is left); at the start of a
+// commute day a pass jumps to the first commute day it does not cover. Two rules keep the nodes of
+// one ride few, both exact:
+//   - of two nodes with the same IC count, one holding no fewer tickets usable no shorter, for no
+//     more money (and no more purchases at equal money), leaves the other nothing to gain: it can
+//     do all the other does, buying no more books;
+//   - a node dearer than the cheapest of its ride by more than its tickets and its IC count could
+//     ever save (each ticket at most one ride, the count at most the points of one month's first
+//     rides) cannot end cheaper.
+// So the work grows with the number of rides times a number of nodes that does not.
 #include "core/commute_plan.h"
 
 #include "core/japanese_holidays.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 namespace tarvola {
 namespace {
 
-constexpr std::int32_t kNoTicketsHeld = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kNeverExpires = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kNoTicketsHeld = -1;  // the last usable day of no tickets
 
 // ---------------------------------------------------------------------------------------------
 // The inputs' limits and the commute days.
@@ -134,7 +137,7 @@ struct Offer {
   const WayOfPaying* ic = nullptr;
   const WayOfPaying* book = nullptr;
   std::vector<const WayOfPaying*> passes;
-  std::vector<std::int32_t> bookExpiry;       // by commute day
+  std::vector<std::int32_t> bookLastDay;      // [commute day]: last commute day its tickets serve
   std::vector<std::vector<int>> passLanding;  // [pass][commute day]: first day not covered
 };
 
@@ -148,8 +151,10 @@ Offer MakeOffer(const Period& period, const WaysOfPaying& ways) {
   }
   if (offer.book) {
     for (const std::int32_t day : period.days) {
-      offer.bookExpiry.push_back(offer.book->months == 0 ? kNeverExpires
-                                                         : ValidityEndDay(day, offer.book->months));
+      offer.bookLastDay.push_back(
+          offer.book->months == 0
+              ? period.DayCount() - 1
+              : period.FirstDayAfter(ValidityEndDay(day, offer.book->months)) - 1);
     }
   }
   for (const WayOfPaying* pass : offer.passes) {
@@ -171,21 +176,18 @@ enum class Step : std::uint8_t { Start, Ticket, Ic, Coupon, BookAndCoupon, Pass 
 struct Node {
   std::int64_t cost = 0;
   std::int32_t purchases = 0;
-  std::int32_t expiry = kNoTicketsHeld;  // last valid day of the tickets held
-  std::int32_t parent = -1;              // index of the node it came from
-  std::int32_t layer = 0;                // the rides paid before it
-  std::int16_t icCount = 0;              // IC rides of the month, up to the points' first ride
-  std::int16_t tickets = 0;              // coupon tickets held
+  std::int32_t lastDay = kNoTicketsHeld;  // last commute day the tickets held may be used on
+  std::int32_t parent = -1;               // index of the node it came from
+  std::int32_t layer = 0;                 // the rides paid before it
+  std::int16_t icCount = 0;               // IC rides of the month, up to the points' first ride
+  std::int16_t tickets = 0;               // coupon tickets held
   Step step = Step::Start;
   std::uint8_t pass = 0;  // which pass, for Step::Pass
 };
 
 class PathFinder {
  public:
-  PathFinder(const Period& period, const Offer& offer) : period_(period), offer_(offer) {
-    if (offer.ic && offer.ic->points)
-      countCap_ = static_cast<std::int16_t>(offer.ic->points->fromRide);
-  }
+  PathFinder(const Period& period, const Offer& offer);
 
   // The cheapest way through every ride: its last node, or -1 when the rides cannot be paid.
   std::int32_t Run();
@@ -194,19 +196,41 @@ class PathFinder {
  private:
   void StepFrom(const Node& from, std::int32_t index);
   void AddRideStep(const Node& from, std::int32_t index, Step step, std::int64_t cost,
-                   std::int16_t icCount, std::int16_t tickets, std::int32_t expiry, int bought);
+                   std::int16_t icCount, std::int16_t tickets, std::int32_t lastDay, int bought);
   // Carries what a rider holds from commute day `fromDay` to `toDay`: a new month starts the IC
   // count again, tickets past their last day are lost.
   void MoveToDay(Node& node, int fromDay, int toDay) const;
+  // Tickets beyond the rides left to their last day are as good as none.
+  void KeepUsableTickets(Node& node) const;
   void KeepUndominated(std::int32_t layer);
 
   const Period& period_;
   const Offer& offer_;
   std::int16_t countCap_ = 0;
+  // What a node's tickets and IC count can save at most: a ride each, and the points of a month.
+  std::optional<std::int64_t> rideBound_;
+  std::int64_t countBound_ = 0;
+  // A ticket is never dearer than a coupon held (its ride can take the ticket later, or a new
+  // book be bought sooner), nor than an IC ride at the same fare or less (which can only add
+  // points): tickets pay only where neither holds.
+  bool ticketMayPay_ = false;
   std::vector<Node> nodes_;
   std::vector<Node> candidates_;
   std::vector<std::vector<Node>> arrivals_;  // nodes landing at a commute day after a pass
+  std::vector<std::tuple<std::uint64_t, std::uint64_t, std::uint32_t>> order_;
+  std::vector<std::pair<std::int16_t, std::int32_t>> kept_;  // tickets, last day, of one count
 };
+
+PathFinder::PathFinder(const Period& period, const Offer& offer) : period_(period), offer_(offer) {
+  if (offer.ic && offer.ic->points) {
+    countCap_ = static_cast<std::int16_t>(offer.ic->points->fromRide);
+    countBound_ =
+        PointsForRide(*offer.ic, countCap_) + PointsForRide(*offer.ic, countCap_ + 1) * countCap_;
+  }
+  ticketMayPay_ = offer.ticket && !(offer.ic && offer.ic->price <= offer.ticket->price);
+  if (offer.ticket) rideBound_ = offer.ticket->price;
+  if (offer.ic) rideBound_ = std::min(rideBound_.value_or(offer.ic->price), offer.ic->price);
+}
 
 void PathFinder::MoveToDay(Node& node, int fromDay, int toDay) const {
   if (toDay >= period_.DayCount()) return;
@@ -214,26 +238,34 @@ void PathFinder::MoveToDay(Node& node, int fromDay, int toDay) const {
       period_.months[static_cast<std::size_t>(toDay)]) {
     node.icCount = 0;
   }
-  if (node.tickets > 0 && period_.days[static_cast<std::size_t>(toDay)] > node.expiry) {
-    node.tickets = 0;
-    node.expiry = kNoTicketsHeld;
-  }
+  if (toDay > node.lastDay) node.tickets = 0;
+  KeepUsableTickets(node);
+}
+
+void PathFinder::KeepUsableTickets(Node& node) const {
+  const std::int32_t ridesLeft = (node.lastDay + 1) * period_.ridesPerDay - node.layer;
+  if (node.tickets > ridesLeft) node.tickets = static_cast<std::int16_t>(std::max(ridesLeft, 0));
+  if (node.tickets == 0) node.lastDay = kNoTicketsHeld;
 }
 
 void PathFinder::AddRideStep(const Node& from, std::int32_t index, Step step, std::int64_t cost,
-                             std::int16_t icCount, std::int16_t tickets, std::int32_t expiry,
+                             std::int16_t icCount, std::int16_t tickets, std::int32_t lastDay,
                              int bought) {
   Node next;
   next.cost = from.cost + cost;
   next.purchases = from.purchases + bought;
   next.icCount = icCount;
   next.tickets = tickets;
-  next.expiry = tickets > 0 ? expiry : kNoTicketsHeld;
+  next.lastDay = lastDay;
   next.parent = index;
   next.layer = from.layer + 1;
   next.step = step;
   const int day = from.layer / period_.ridesPerDay;
-  if (next.layer % period_.ridesPerDay == 0) MoveToDay(next, day, day + 1);
+  if (next.layer % period_.ridesPerDay == 0) {
+    MoveToDay(next, day, day + 1);
+  } else {
+    KeepUsableTickets(next);
+  }
   candidates_.push_back(next);
 }
 
@@ -253,39 +285,52 @@ void PathFinder::StepFrom(const Node& from, std::int32_t index) {
       arrivals_[static_cast<std::size_t>(landing)].push_back(next);
     }
   }
-  if (offer_.ticket) {
+  if (ticketMayPay_ && from.tickets == 0) {
     AddRideStep(from, index, Step::Ticket, offer_.ticket->price, from.icCount, from.tickets,
-                from.expiry, 0);
+                from.lastDay, 0);
   }
   if (offer_.ic) {
     const std::int64_t cost = offer_.ic->price - PointsForRide(*offer_.ic, from.icCount + 1);
     const auto count = static_cast<std::int16_t>(std::min<int>(from.icCount + 1, countCap_));
-    AddRideStep(from, index, Step::Ic, cost, count, from.tickets, from.expiry, 0);
+    AddRideStep(from, index, Step::Ic, cost, count, from.tickets, from.lastDay, 0);
   }
   if (from.tickets > 0) {
     AddRideStep(from, index, Step::Coupon, 0, from.icCount,
-                static_cast<std::int16_t>(from.tickets - 1), from.expiry, 0);
+                static_cast<std::int16_t>(from.tickets - 1), from.lastDay, 0);
   } else if (offer_.book) {
     AddRideStep(from, index, Step::BookAndCoupon, offer_.book->price, from.icCount,
                 static_cast<std::int16_t>(offer_.book->tickets - 1),
-                offer_.bookExpiry[static_cast<std::size_t>(day)], 1);
+                offer_.bookLastDay[static_cast<std::size_t>(day)], 1);
   }
 }
 
 void PathFinder::KeepUndominated(std::int32_t layer) {
-  std::stable_sort(candidates_.begin(), candidates_.end(), [](const Node& a, const Node& b) {
-    return std::tie(a.icCount, a.cost, a.purchases, b.tickets, b.expiry) <
-           std::tie(b.icCount, b.cost, b.purchases, a.tickets, a.expiry);
-  });
-  std::vector<std::pair<std::int16_t, std::int32_t>> kept;  // tickets and expiry of one count
+  if (candidates_.empty()) return;
+  // In order of IC count, money, purchases, then most tickets and latest last day first.
+  order_.clear();
+  std::int64_t cheapest = candidates_.front().cost;
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     const Node& node = candidates_[i];
-    if (i == 0 || node.icCount != candidates_[i - 1].icCount) kept.clear();
-    const bool dominated = std::any_of(kept.begin(), kept.end(), [&](const auto& better) {
-      return better.first >= node.tickets && better.second >= node.expiry;
+    cheapest = std::min(cheapest, node.cost);
+    const auto countAndCost =
+        (static_cast<std::uint64_t>(node.icCount) << 56) | static_cast<std::uint64_t>(node.cost);
+    const auto rest = (static_cast<std::uint64_t>(node.purchases) << 40) |
+                      (static_cast<std::uint64_t>(0xFFFF - node.tickets) << 24) |
+                      static_cast<std::uint64_t>(0xFFFFFF - (node.lastDay + 1));
+    order_.push_back({countAndCost, rest, static_cast<std::uint32_t>(i)});
+  }
+  std::sort(order_.begin(), order_.end());
+
+  kept_.clear();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const Node& node = candidates_[std::get<2>(order_[i])];
+    if (i > 0 && std::get<0>(order_[i]) >> 56 != std::get<0>(order_[i - 1]) >> 56) kept_.clear();
+    if (rideBound_ && node.cost > cheapest + node.tickets * *rideBound_ + countBound_) continue;
+    const bool dominated = std::any_of(kept_.begin(), kept_.end(), [&](const auto& better) {
+      return better.first >= node.tickets && better.second >= node.lastDay;
     });
     if (dominated) continue;
-    kept.emplace_back(node.tickets, node.expiry);
+    kept_.emplace_back(node.tickets, node.lastDay);
     nodes_.push_back(node);
     nodes_.back().layer = layer;
   }
