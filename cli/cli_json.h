@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/break_even.h"
+#include "core/commute_plan.h"
 #include "core/comparison.h"
+#include "model/plan_inputs.h"
 #include "output/route_batch.h"
 
 #include <string>
@@ -19,5 +21,9 @@ std::string BreakEvenJson(const BreakEven& breakEven);
 
 // batch: one object per route with the keys of the CSV header.
 std::string BatchRouteJson(const BatchRoute& route);
+
+// plan: {"inputs":{...},"period":{...},"best":{"total":..,"purchases":[..],"months":[..]},
+// "ways":{"ticket":..,...},"breakEven":{"pass1":..,...}}
+std::string PlanJson(const PlanInputs& inputs, const CommutePlanResult& result);
 
 }  // namespace tarvola

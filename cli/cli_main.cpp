@@ -1,12 +1,15 @@
-// tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report
-// and the worksheet without a window, for scripts, spreadsheets and tests. Data files go through
-// the same input model as the window; everything is computed by the same core.
+// tarvola-cli: the comparison, its break-even figures, the cost chart, route lists, the report,
+// the worksheet, the commute plan and the holiday calendar without a window, for scripts,
+// spreadsheets and tests. Data files go through the same input model as the window; everything is
+// computed by the same core.
 #include "cli/batch_table.h"
 #include "cli/cli_json.h"
 #include "cli/cli_options.h"
 #include "cli/cli_streams.h"
 #include "core/break_even.h"
+#include "core/commute_plan.h"
 #include "core/comparison.h"
+#include "core/japanese_holidays.h"
 #include "core/timestamp.h"
 #include "files/comparison_data.h"
 #include "files/route_list.h"
@@ -14,6 +17,7 @@
 #include "output/break_even_text.h"
 #include "output/cost_chart.h"
 #include "output/output_file.h"
+#include "output/plan_text.h"
 #include "output/report.h"
 #include "output/route_batch.h"
 #include "output/worksheet.h"
@@ -169,6 +173,34 @@ int RunOutput(const CliRequest& request) {
   return Deliver(request, WorksheetText(BuildWorksheet(form, timestamp)), CliEncoding::Cp932);
 }
 
+int RunHolidays(const CliRequest& request) {
+  std::string lines;
+  for (const Holiday& holiday : JapaneseHolidays(request.holidayYear)) {
+    lines += IsoDateText(holiday.date) + " " + std::string(holiday.name) + "\n";
+  }
+  PrintBytes(lines);
+  return 0;
+}
+
+int RunPlan(CliRequest request) {
+  const LocalDateTime now = SystemClock().Now();
+  if (std::optional<Refusal> refusal =
+          CompletePlanInputs(request, {now.year, now.month, now.day})) {
+    return Fail(kUsageError, refusal->message, kUsageHint);
+  }
+  const std::optional<CommutePlanResult> result =
+      CalcCommutePlan(CommutePlanInputsOf(request.plan));
+  if (!result) return Fail(kUsageError, "the plan's inputs are out of its limits", kUsageHint);
+  if (request.json) {
+    PrintBytes(PlanJson(request.plan, *result) + "\n");
+    return 0;
+  }
+  std::string lines;
+  for (const std::string& sentence : CommutePlanSentences(*result)) lines += sentence + "\n";
+  PrintBytes(lines);
+  return 0;
+}
+
 int Run(const CliRequest& request) {
   switch (request.command) {
     case CliCommand::Compare:
@@ -182,6 +214,10 @@ int Run(const CliRequest& request) {
     case CliCommand::Report:
     case CliCommand::Csv:
       return RunOutput(request);
+    case CliCommand::Holidays:
+      return RunHolidays(request);
+    case CliCommand::Plan:
+      return RunPlan(request);
   }
   return kUsageError;
 }

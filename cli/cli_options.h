@@ -3,7 +3,9 @@
 // file whose name starts with "-" can follow it.
 #pragma once
 
+#include "core/civil_date.h"
 #include "core/comparison.h"
+#include "model/plan_inputs.h"
 #include "platform/system/failure.h"
 
 #include <optional>
@@ -12,7 +14,7 @@
 
 namespace tarvola {
 
-enum class CliCommand { Compare, BreakEven, Chart, Report, Csv, Batch };
+enum class CliCommand { Compare, BreakEven, Chart, Report, Csv, Batch, Holidays, Plan };
 
 enum class CliEncoding { Utf8, Cp932 };
 
@@ -25,6 +27,11 @@ struct CliRequest {
   CliEncoding encoding = CliEncoding::Utf8;  // of the report on standard output
   // chart: the last trip count drawn; without --max-trips, where the comparison is decided
   std::optional<int> maxTrips;
+  int holidayYear = 0;  // holidays: the year listed
+  // plan: its inputs as the options give them; the period is filled in by CompletePlanInputs
+  PlanInputs plan;
+  bool planFirstGiven = false;
+  bool planLastGiven = false;
   bool json = false;
   bool help = false;
   bool version = false;
@@ -36,6 +43,10 @@ struct CliParseResult {
 };
 
 CliParseResult ParseCliArguments(const std::vector<std::string>& arguments);
+
+// plan: the first day (the 1st of the month after `today`) and the last (six months on) where no
+// option gave them, then the rules across the plan's inputs, naming the options.
+std::optional<Refusal> CompletePlanInputs(CliRequest& request, const CivilDate& today);
 
 // Every command and every option the parser takes, each spelling of it ("-o" and "--output"),
 // for checking that --help and the manual page name them all.

@@ -1,7 +1,8 @@
-// Reading the settings at start-up and writing them at close.
+// Reading the settings at start-up and writing them at close; the plan window's section.
 #include "files/settings_file.h"
 
 #include "files/file_names.h"
+#include "model/plan_inputs.h"
 #include "platform/system/folders.h"
 #include "platform/system/path_names.h"
 #include "platform/system/profile_file.h"
@@ -100,6 +101,7 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
     PutComparisonData(settings, form, nullptr);
   } else {
     settings.RemoveSection(kDataSection);
+    settings.RemoveSection(kPlanSection);
   }
 }
 
@@ -108,6 +110,31 @@ std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseS
   if (std::optional<Failure> folder = CreateFolders(FolderOfPath(path))) return folder;
   return UpdateProfileFile(
       path, [&](ProfileDocument& document) { PutCloseSettings(document, close, form); });
+}
+
+std::vector<ProfileEntry> ReadPlanSettings(const ProfileDocument& settings) {
+  const ProfileSection section = settings.ReadSection(kPlanSection, kPlanInputNames);
+  // A value never holds a NUL (it ends there), so this fallback tells a missing key from an
+  // empty value.
+  constexpr std::string_view kMissing("\0", 1);
+  std::vector<ProfileEntry> entries;
+  for (const std::string_view name : kPlanInputNames) {
+    std::string value = section.ReadString(name, kMissing);
+    if (value != kMissing) entries.push_back({std::string(name), std::move(value)});
+  }
+  return entries;
+}
+
+void PutPlanSettings(ProfileDocument& settings, std::span<const ProfileEntry> entries) {
+  settings.RemoveSection(kPlanSection);
+  if (!entries.empty()) settings.WriteSection(kPlanSection, entries);
+}
+
+std::optional<Failure> SavePlanSettings(const std::string& path,
+                                        std::span<const ProfileEntry> entries) {
+  if (std::optional<Failure> folder = CreateFolders(FolderOfPath(path))) return folder;
+  return UpdateProfileFile(path,
+                           [&](ProfileDocument& document) { PutPlanSettings(document, entries); });
 }
 
 }  // namespace tarvola

@@ -1,5 +1,6 @@
 // The settings file: what start-up restores (window placement and state,
-// the save-state option, the last inputs) and what closing the window writes.
+// the save-state option, the last inputs), what closing the window writes, and the plan window's
+// inputs in a section of their own.
 //
 // The window placement is kept in the form of the Windows placement record. On Linux and other
 // Qt platforms the keys of POSITION hold:
@@ -22,7 +23,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tarvola {
 
@@ -76,6 +79,7 @@ struct CloseSettings {
 
 // The close's changes to the settings document: PROGRAM written where it stands; POSITION, MODE
 // and DATA removed and, with the save-state option on, added anew at the end in this order.
+// With the option off PLAN is removed too; with it on PLAN stays for the plan window to write.
 // Other sections and other keys of PROGRAM stay.
 void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, ComparisonForm& form);
 
@@ -85,5 +89,22 @@ void PutCloseSettings(ProfileDocument& settings, const CloseSettings& close, Com
 // Gives nothing when the file was written.
 std::optional<Failure> SaveSettingsAtClose(const std::string& path, const CloseSettings& close,
                                            ComparisonForm& form);
+
+// The plan window's section: the inputs the user set there, under the names of kPlanInputNames
+// (model/plan_inputs.h) with the values PlanInputText writes. It is read when the plan window is
+// made and written at a close with the save-state option on; inputs missing from it follow the
+// main window.
+inline constexpr std::string_view kPlanSection = "PLAN";
+
+// The keys of PLAN that are there, with their values, in the order of kPlanInputNames. A key
+// with an empty value is there ("ticket-fare=" says: no paper tickets).
+std::vector<ProfileEntry> ReadPlanSettings(const ProfileDocument& settings);
+
+// Replaces PLAN by `entries`, at the end of the document; no entries remove it.
+void PutPlanSettings(ProfileDocument& settings, std::span<const ProfileEntry> entries);
+
+// Applies PutPlanSettings to the settings file at `path` (bytes) as SaveSettingsAtClose does.
+std::optional<Failure> SavePlanSettings(const std::string& path,
+                                        std::span<const ProfileEntry> entries);
 
 }  // namespace tarvola

@@ -15,6 +15,7 @@
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
+#include "ui/plan_window.h"
 #include "ui/result_label.h"
 #include "ui/scaling.h"
 #include "ui/up_down.h"
@@ -353,6 +354,7 @@ void TForm1::BuildMainMenu() {
       {R::Item, &TForm1::CSV1, "CSV1", "CSVファイルに出力(&C)", false, &TForm1::CSV1Click},
       {R::End},
       {R::Item, &TForm1::Chart1, "Chart1", "回数ごとの比較(&G)...", false, &TForm1::Chart1Click},
+      {R::Item, &TForm1::Plan1, "Plan1", "通勤プラン(&P)...", false, &TForm1::Plan1Click},
       {R::Separator, &TForm1::N1, "N1"},
       {R::Submenu, &TForm1::S1, "S1", "ショートカット作成(&C)", true},
       {R::Item, &TForm1::DeskTop, "DeskTop", "デスクトップ登録(&D)", true, &TForm1::DeskTopClick},
@@ -394,6 +396,7 @@ void TForm1::BuildPopupMenu() {
       {R::Item, &TForm1::CSV2, "CSV2", "CSVファイルに出力(&C)", false, &TForm1::CSV1Click},
       {R::End},
       {R::Item, &TForm1::Chart2, "Chart2", "回数ごとの比較(&G)...", false, &TForm1::Chart1Click},
+      {R::Item, &TForm1::Plan2, "Plan2", "通勤プラン(&P)...", false, &TForm1::Plan1Click},
       {R::Separator, &TForm1::N2, "N2"},
       {R::CheckItem, &TForm1::Save2, "Save2", "終了時の状態を保存(&Z)", true, &TForm1::Save2Click},
       {R::Item, &TForm1::Exit2, "Exit2", "終了(&E)", true, &TForm1::Button1Click},
@@ -569,7 +572,10 @@ void TForm1::ShowChartState() {
   const bool comparable = CanCompareTrips(inputs);
   Chart1->setEnabled(comparable);
   Chart2->setEnabled(comparable);
+  Plan1->setEnabled(comparable);
+  Plan2->setEnabled(comparable);
   if (chartWindow_ && chartWindow_->isVisible()) chartWindow_->ShowInputs(inputs);
+  if (planWindow_ && planWindow_->isVisible()) planWindow_->ShowComparison(inputs);
 }
 
 void TForm1::ShowEdit(LabeledEdit* edit, const EditState& state) {
@@ -709,6 +715,17 @@ void TForm1::Chart1Click() {
   chartWindow_->activateWindow();
 }
 
+void TForm1::Plan1Click() {
+  if (!planWindow_) {
+    planWindow_ =
+        new PlanWindow(services_, LastFolder, PathToBytes(fileCommands_.SettingsPath()), this);
+  }
+  planWindow_->ShowComparison(model_.CurrentInputs());
+  planWindow_->show();
+  planWindow_->raise();
+  planWindow_->activateWindow();
+}
+
 void TForm1::DeskTopClick() {
   shortcutCommands_.RegisterOnDesktop();
 }
@@ -739,6 +756,9 @@ void TForm1::Site1Click() {
 
 bool TForm1::FormCloseQuery() {
   fileCommands_.SaveAtClose(Save1->isChecked());
+  if (planWindow_ && Save1->isChecked()) {
+    planWindow_->KeepInputs(PathToBytes(fileCommands_.SettingsPath()));
+  }
   return true;
 }
 
@@ -752,6 +772,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
     if (chartWindow_) chartWindow_->close();
+    if (planWindow_) planWindow_->close();
     event->accept();
   } else {
     event->ignore();

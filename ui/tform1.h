@@ -31,6 +31,8 @@
 //   CSV1Click (CSV1, CSV2) -> ReportCommands (the report's three outlets and the worksheet)
 //   Chart1Click (Chart1, Chart2) -> CostChartWindow, made on first use; ShowModelState keeps it
 //                         following the inputs, closing the window closes it
+//   Plan1Click (Plan1, Plan2) -> PlanWindow, made on first use, the same way; FormCloseQuery has
+//                         it keep its inputs in the settings file when the save-state option is on
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
 //   Calc1Click, Help2Click, About1Click, Site1Click -> HelpMenuCommands
 // After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
@@ -72,6 +74,7 @@ class CostChartWindow;
 class EditableComboBox;
 class GridPanel;
 class LabeledEdit;
+class PlanWindow;
 class UpDown;
 
 class TForm1 : public QMainWindow {
@@ -143,6 +146,7 @@ class TForm1 : public QMainWindow {
   QAction* TXT1 = nullptr;    // results as a text report
   QAction* CSV1 = nullptr;    // results as the CSV worksheet
   QAction* Chart1 = nullptr;  // opens the chart window
+  QAction* Plan1 = nullptr;   // opens the commute plan window
   QAction* N1 = nullptr;
   QAction* S1 = nullptr;        // the shortcuts submenu
   QAction* DeskTop = nullptr;   // a shortcut on the desktop
@@ -169,6 +173,7 @@ class TForm1 : public QMainWindow {
   QAction* TXT2 = nullptr;    // twin of TXT1
   QAction* CSV2 = nullptr;    // twin of CSV1
   QAction* Chart2 = nullptr;  // twin of Chart1
+  QAction* Plan2 = nullptr;   // twin of Plan1
   QAction* N2 = nullptr;
   QAction* Save2 = nullptr;  // twin of Save1
   QAction* Exit2 = nullptr;  // twin of Exit1
@@ -185,6 +190,7 @@ class TForm1 : public QMainWindow {
   void TXT1Click();
   void CSV1Click();
   void Chart1Click();
+  void Plan1Click();
   void DeskTopClick();
   void StartUpClick();
   void Menu1Click();
@@ -268,6 +274,7 @@ class TForm1 : public QMainWindow {
   ShortcutCommands shortcutCommands_;
   HelpMenuCommands helpMenuCommands_;
   CostChartWindow* chartWindow_ = nullptr;  // made by the first Chart1Click
+  PlanWindow* planWindow_ = nullptr;        // made by the first Plan1Click
   bool mirroring_ = false;
   bool heightFollowPending_ = false;
 

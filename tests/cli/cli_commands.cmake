@@ -1,6 +1,7 @@
 # The built tarvola-cli end to end: break-even sentences and JSON on the worked examples, the
-# batch table of a small route list, bytes that are not UTF-8 in an option, and the exit status
-# and message of each kind of failure. Run with -DCLI=... -DSOURCE=... -DVERSION=V... -DWORK=...
+# batch table of a small route list, bytes that are not UTF-8 in an option, the commute plan and
+# the holidays, and the exit status and message of each kind of failure. Run with -DCLI=...
+# -DSOURCE=... -DVERSION=V... -DWORK=...
 file(MAKE_DIRECTORY ${WORK})
 
 function(run expected_status)
@@ -84,7 +85,41 @@ string(JSON fare GET "${out}" inputs fareText)
 string(HEX "${fare}" fare_hex)
 expect_equal("${fare_hex}" "323330efbfbd" "fare text in JSON")
 
+# The commute plan: the second worked example as sentences, the coupon example as JSON.
+run(0 plan --first 2027-04-01 --last 2027-07-31 --ic-fare 208 --ticket-fare 210
+      --points 10:100:10 --pass-1m 7460 --pass-3m 21270 --pass-6m 40280)
+file(READ ${SOURCE}/plan_example_2.txt expected)
+expect_equal("${out}" "${expected}" "plan of the second worked example")
+run(0 plan --first=2027-04-01 --last=2027-04-30 --weekdays=mon,tue,wed --ticket-fare=250
+      --tickets-per-book=12 --fares-per-book=10 --pass-1m=9000 --json)
+string(JSON total GET "${out}" best total)
+string(JSON books GET "${out}" best months 0 couponBooks)
+string(JSON item GET "${out}" best purchases 1 item)
+string(JSON validUntil GET "${out}" best purchases 1 validUntil)
+string(JSON coupon GET "${out}" ways coupon)
+string(JSON icType TYPE "${out}" ways ic)
+string(JSON breakEven GET "${out}" breakEven pass1)
+expect_equal("${total}|${books}|${item}|${validUntil}|${coupon}|${icType}|${breakEven}"
+             "5000|2|couponBook|2027-07-18|5000|NULL|19" "plan of the coupon example")
+
+# The holidays of the year of the enthronement.
+run(0 holidays 2019)
+string(REGEX MATCHALL "\n" lines "${out}")
+list(LENGTH lines count)
+if(NOT count EQUAL 22 OR NOT out MATCHES "\n2019-10-22 即位礼正殿の儀の行われる日\n")
+  message(FATAL_ERROR "holidays 2019:\n${out}")
+endif()
+
 # Failures: program name, problem and hint on stderr; 2 for usage, 1 for files.
+run(2 plan --ic-fare 208 --pass-1m=0)
+if(NOT err MATCHES "^tarvola-cli: --pass-1m must be .*, not \"0\"\n.*--help")
+  message(FATAL_ERROR "plan option message: ${err}")
+endif()
+run(2 plan --ic-fare 208 --first 2027-04-01 --last 2029-04-01)
+if(NOT err MATCHES "^tarvola-cli: the period from --first to --last may be 731 days at most")
+  message(FATAL_ERROR "plan period message: ${err}")
+endif()
+run(2 holidays 2100)
 run(2 breakeven --trips=181)
 if(NOT err MATCHES "^tarvola-cli: --trips must be .*\n.*--help")
   message(FATAL_ERROR "usage error message: ${err}")

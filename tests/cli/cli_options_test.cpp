@@ -153,6 +153,105 @@ TEST(CliOptionsTest, ReadsTheNewCommands) {
   EXPECT_EQ(batch.request->outputFile, "out.json");
 }
 
+TEST(CliOptionsTest, ReadsTheYearOfHolidays) {
+  const auto holidays = ParseCliArguments({"holidays", "2027"});
+  ASSERT_TRUE(holidays.request) << holidays.refusal->message;
+  EXPECT_EQ(holidays.request->command, CliCommand::Holidays);
+  EXPECT_EQ(holidays.request->holidayYear, 2027);
+  const auto last = ParseCliArguments({"holidays", "--", "2099"});
+  ASSERT_TRUE(last.request) << last.refusal->message;
+  EXPECT_EQ(last.request->holidayYear, 2099);
+}
+
+TEST(CliOptionsTest, ReadsThePlansOptions) {
+  const auto parsed = ParseCliArguments({"plan",
+                                         "--first",
+                                         "2027-04-01",
+                                         "--last=2027-07-31",
+                                         "--weekdays",
+                                         "mon,wed",
+                                         "--holidays",
+                                         "off",
+                                         "--off",
+                                         "2027-04-05",
+                                         "--extra",
+                                         "2027-04-03,2027-04-04",
+                                         "--rides-per-day",
+                                         "1",
+                                         "--ic-fare",
+                                         "208",
+                                         "--points",
+                                         "10:0:15",
+                                         "--ticket-fare",
+                                         "210",
+                                         "--tickets-per-book",
+                                         "11",
+                                         "--fares-per-book",
+                                         "10",
+                                         "--book-months",
+                                         "0",
+                                         "--pass-1m",
+                                         "7460",
+                                         "--pass-3m",
+                                         "21270",
+                                         "--pass-6m",
+                                         "40280",
+                                         "--json"});
+  ASSERT_TRUE(parsed.request) << parsed.refusal->message;
+  CliRequest request = *parsed.request;
+  EXPECT_EQ(request.command, CliCommand::Plan);
+  EXPECT_TRUE(request.json);
+  const PlanInputs& plan = request.plan;
+  EXPECT_EQ(plan.weekdays, WeekdayBit(Weekday::Monday) | WeekdayBit(Weekday::Wednesday));
+  EXPECT_FALSE(plan.holidaysOff);
+  EXPECT_EQ(plan.extraDays.size(), 2u);
+  EXPECT_EQ(plan.ridesPerDay, 1);
+  EXPECT_EQ(plan.points, (RidePoints{10, 0, 15}));
+  EXPECT_EQ(plan.ticketsPerBook, 11);
+  EXPECT_EQ(plan.faresPerBook, 10);
+  EXPECT_EQ(plan.bookMonths, 0);
+  EXPECT_EQ(plan.pass6Months, 40280);
+  // The dates given stay, whatever the day.
+  EXPECT_FALSE(CompletePlanInputs(request, {2030, 1, 1}));
+  EXPECT_EQ(request.plan.first, (CivilDate{2027, 4, 1}));
+  EXPECT_EQ(request.plan.last, (CivilDate{2027, 7, 31}));
+
+  // The comparison's options of the same name are not set by the plan's.
+  EXPECT_EQ(request.inputs.ticketsPerBook, 11);
+  EXPECT_EQ(request.inputs.faresPerBook, 10);
+}
+
+TEST(CliOptionsTest, ThePlanStartsOnTheFirstOfNextMonthForSixMonths) {
+  const struct {
+    std::vector<std::string> arguments;
+    CivilDate today, first, last;
+  } cases[] = {
+      {{"plan", "--ic-fare", "208"}, {2027, 3, 15}, {2027, 4, 1}, {2027, 9, 30}},
+      {{"plan", "--ic-fare", "208"}, {2027, 12, 31}, {2028, 1, 1}, {2028, 6, 30}},
+      {{"plan", "--ic-fare", "208", "--first", "2027-08-31"},
+       {2027, 1, 1},
+       {2027, 8, 31},
+       {2028, 2, 29}},
+      {{"plan", "--ic-fare", "208", "--last", "2027-05-31"},
+       {2027, 3, 15},
+       {2027, 4, 1},
+       {2027, 5, 31}},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseCliArguments(c.arguments);
+    ASSERT_TRUE(parsed.request) << parsed.refusal->message;
+    EXPECT_FALSE(CompletePlanInputs(*parsed.request, c.today));
+    EXPECT_EQ(parsed.request->plan.first, c.first);
+    EXPECT_EQ(parsed.request->plan.last, c.last);
+  }
+  // The rules across the inputs name the options.
+  auto parsed = ParseCliArguments({"plan", "--ic-fare", "208", "--last", "2027-03-31"});
+  ASSERT_TRUE(parsed.request);
+  const std::optional<Refusal> refusal = CompletePlanInputs(*parsed.request, {2027, 3, 15});
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->message, "--last must not be before --first");
+}
+
 TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"-h"}, {"chart", "--help"}, {"report", "-h", "--fare", "230"}}) {
@@ -205,6 +304,36 @@ TEST(CliOptionsTest, RefusesWhatTheFormNeverHolds) {
       {"batch", "routes.csv", "--fare", "230"},
       {"batch", "routes.csv", "--encoding", "cp932"},
       {"frobnicate"},
+      {"holidays"},
+      {"holidays", "1999"},
+      {"holidays", "2100"},
+      {"holidays", "20x7"},
+      {"holidays", "2027", "2028"},
+      {"holidays", "2027", "--json"},
+      {"holidays", "2027", "--fare", "230"},
+      {"plan", "plan.dat"},
+      {"plan", "--fare", "230"},
+      {"plan", "--first", "2027-02-30"},
+      {"plan", "--last", "2100-01-01"},
+      {"plan", "--weekdays", "weekdays"},
+      {"plan", "--holidays", "1"},
+      {"plan", "--off", "2027/05/06"},
+      {"plan", "--extra", "today"},
+      {"plan", "--rides-per-day", "5"},
+      {"plan", "--ic-fare", "1000000"},
+      {"plan", "--points", "10%"},
+      {"plan", "--ticket-fare", "0"},
+      {"plan", "--tickets-per-book", "100"},
+      {"plan", "--fares-per-book", "100"},
+      {"plan", "--book-price", "-1"},
+      {"plan", "--book-months", "13"},
+      {"plan", "--pass-1m", "7,460"},
+      {"plan", "--pass-3m", "x"},
+      {"plan", "--pass-6m", "1e5"},
+      {"plan", "--pass"},
+      {"plan", "-o", "plan.txt"},
+      {"compare", "--first", "2027-04-01"},
+      {"breakeven", "--pass-1m", "7460"},
   };
   for (const auto& arguments : refused) {
     const auto parsed = ParseCliArguments(arguments);

@@ -257,3 +257,45 @@ press_menu_key() {
     fail "after $2, $(open_menu_count "$1") menus are open instead of $3"
 }
 menus_open() { [[ $(open_menu_count "$1") == "$2" ]]; }
+
+# The accessibility bus of at-spi2-core, as a screen reader finds it: a private session bus with
+# the bus launcher, the screen reader flag set. Skips the scenario (status 77) without at-spi2-core,
+# dbus-daemon or pyatspi for the system's Python.
+E2E_BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+# The system's Python, for which python3-pyatspi is installed (not one first on the path).
+E2E_PYTHON=/usr/bin/python3
+
+start_accessibility_bus() {
+  if [[ ! -x $E2E_BUS_LAUNCHER ]] || ! command -v dbus-daemon >/dev/null ||
+    ! "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: at-spi2-core, dbus-daemon or python3-pyatspi is missing" >&2
+    exit 77
+  fi
+  local address_file=$WORK/session-bus-address
+  dbus-daemon --session --nofork --print-address=3 3>"$address_file" \
+    >"$ARTIFACTS/session-bus.log" 2>&1 &
+  track_pid $!
+  wait_until 10 grep -qs . "$address_file" || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+  export DBUS_SESSION_BUS_ADDRESS
+  unset NO_AT_BRIDGE
+  "$E2E_BUS_LAUNCHER" --launch-immediately >"$ARTIFACTS/at-spi-bus.log" 2>&1 &
+  track_pid $!
+  wait_until 10 a11y_bus_ready || fail "the accessibility bus did not start"
+  # What a screen reader does when it starts: tell every program that one listens.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null || fail "could not set the screen reader flag"
+  log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS"
+}
+
+a11y_bus_ready() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
+}
+
+# read_tree <check> [argument]: read_accessibility_tree.py on the program's tree; its complaints
+# go to reader.log in the artifact folder.
+read_tree() {
+  timeout 30 "$E2E_PYTHON" "$E2E_DIR/read_accessibility_tree.py" "$@" 2>>"$ARTIFACTS/reader.log"
+}

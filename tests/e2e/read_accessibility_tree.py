@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Reads the running program's accessibility tree over the AT-SPI bus, as a screen reader does.
 
-    read_accessibility_tree.py inputs            every input named, names unique (prints them)
+    read_accessibility_tree.py inputs            every input named, names unique in each window
+                                                 (prints them)
     read_accessibility_tree.py focused           the focused object: role, name, description
     read_accessibility_tree.py button            the push button: name and description
     read_accessibility_tree.py check-items       the menu items read as checked or unchecked
+    read_accessibility_tree.py named PREFIX      the shown objects whose name starts with PREFIX:
+                                                 role, name, description, text
 
 Exit status 0 when the check holds, 1 with a message when it does not, 2 when the program is not
 on the bus.
@@ -49,10 +52,20 @@ def showing(node):
 
 
 def check_inputs(app):
+    problems = []
+    # Each top-level window is read on its own: a name tells controls apart within a window.
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is not None:
+            problems += check_window_inputs(window)
+    return problems
+
+
+def check_window_inputs(window):
     names = {}
     unnamed = []
     fillers = []
-    for node, _ in walk(app):
+    for node, _ in walk(window):
         role = node.getRole()
         if role == pyatspi.ROLE_FILLER and showing(node) and node.childCount == 0:
             fillers.append(node)
@@ -64,21 +77,23 @@ def check_inputs(app):
         names.setdefault(node.name, []).append(node)
     problems = ["unnamed input: " + describe(n) for n in unnamed]
     problems += ["unnamed filler: " + describe(n) for n in fillers]
-    problems += ["name used %d times: %s" % (len(nodes), name)
+    problems += ["name used %d times in %s: %s" % (len(nodes), window.name, name)
                  for name, nodes in names.items() if len(nodes) > 1 and name.strip()]
     return problems
+
+
+def text_of(node):
+    try:
+        text_interface = node.queryText()
+        return text_interface.getText(0, text_interface.characterCount)
+    except NotImplementedError:
+        return ""
 
 
 def focused(app):
     for node, _ in walk(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
-            text = ""
-            try:
-                text_interface = node.queryText()
-                text = text_interface.getText(0, text_interface.characterCount)
-            except NotImplementedError:
-                pass
-            print("|".join((node.getRoleName(), node.name, node.description, text)))
+            print("|".join((node.getRoleName(), node.name, node.description, text_of(node))))
             return []
     return ["nothing has the focus"]
 
@@ -108,13 +123,25 @@ def check_items(app):
     return [] if found else ["no checkable item"]
 
 
+def named(app, prefix):
+    found = False
+    for node, _ in walk(app):
+        if node.name.startswith(prefix) and showing(node):
+            print("|".join((node.getRoleName(), node.name, node.description, text_of(node))))
+            found = True
+    return [] if found else ["nothing shown is named " + prefix + "..."]
+
+
 def main():
     checks = {"inputs": check_inputs, "focused": focused, "button": button,
               "check-items": check_items}
-    if len(sys.argv) != 2 or sys.argv[1] not in checks:
+    if len(sys.argv) == 3 and sys.argv[1] == "named":
+        problems = named(application(), sys.argv[2])
+    elif len(sys.argv) == 2 and sys.argv[1] in checks:
+        problems = checks[sys.argv[1]](application())
+    else:
         print(__doc__, file=sys.stderr)
         return 2
-    problems = checks[sys.argv[1]](application())
     for problem in problems:
         print("PROBLEM: " + problem, file=sys.stderr)
     return 1 if problems else 0

@@ -183,5 +183,38 @@ TEST(SettingsFileTest, AddsAMissingProgramSectionAtTheEnd) {
                                          "Path=/opt/tarvola/", kVersionLine}));
 }
 
+TEST(SettingsFileTest, ThePlanSectionComesBackAsWrittenAndOnlyWhatIsThere) {
+  ProfileDocument settings = ProfileDocument::FromBytes(
+      FileBytes({"[PROGRAM]", "Name=tarvola", "[PLAN]", "first=2027-04-01", "nonsense=1"}));
+  // Replaced whole at the end: the earlier keys go, an empty value stays a value.
+  const ProfileEntry entries[] = {{"ic-fare", "208"}, {"ticket-fare", ""}, {"last", "2027-09-30"}};
+  PutPlanSettings(settings, entries);
+  EXPECT_EQ(settings.Bytes(), FileBytes({"[PROGRAM]", "Name=tarvola", "[PLAN]", "ic-fare=208",
+                                         "ticket-fare=", "last=2027-09-30"}));
+  // Read in the order of the input names; missing keys are missing, not empty.
+  const std::vector<ProfileEntry> read = ReadPlanSettings(settings);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].key, "last");
+  EXPECT_EQ(read[0].value, "2027-09-30");
+  EXPECT_EQ(read[1].key, "ic-fare");
+  EXPECT_EQ(read[1].value, "208");
+  EXPECT_EQ(read[2].key, "ticket-fare");
+  EXPECT_EQ(read[2].value, "");
+
+  PutPlanSettings(settings, {});
+  EXPECT_EQ(settings.Bytes(), FileBytes({"[PROGRAM]", "Name=tarvola"}));
+  EXPECT_TRUE(ReadPlanSettings(settings).empty());
+}
+
+TEST(SettingsFileTest, ACloseKeepsThePlanSectionOnlyWithTheOptionOn) {
+  const std::vector<std::string> lines = {"[PROGRAM]", "Name=tarvola", "[PLAN]", "ic-fare=208"};
+  for (const bool saveState : {false, true}) {
+    ProfileDocument settings = ProfileDocument::FromBytes(FileBytes(lines));
+    ComparisonForm form;
+    PutCloseSettings(settings, Close(saveState), form);
+    EXPECT_EQ(ReadPlanSettings(settings).size(), saveState ? 1u : 0u) << saveState;
+  }
+}
+
 }  // namespace
 }  // namespace tarvola
