@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "tests/support/win32_process.h"
 
@@ -14,7 +13,7 @@ namespace tarvola {
 namespace {
 
 // The session's namespace, where the program's guard lies.
-const std::vector<InstanceGuard::Place> kSession = InstanceGuard::DefaultPlaces("");
+const std::string kSession = InstanceGuard::DefaultFolder("");
 
 // A name of its own for each run, so that runs side by side do not meet.
 std::string UniqueName(const std::string& base) {
