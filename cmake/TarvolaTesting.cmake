@@ -42,3 +42,16 @@ function(tarvola_add_gtest name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# tarvola_add_unprivileged_test(<program> <cases>): runs the cases (a --gtest_filter pattern) of a
+# test program once more as the user nobody when the tests run as root, as CI does: they check
+# permissions that root is never refused and skip themselves as root. Skipped when not root.
+function(tarvola_add_unprivileged_test program cases)
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  add_test(NAME ${program}.as_nobody
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh
+            $<TARGET_FILE:${program}> --gtest_filter=${cases})
+  set_tests_properties(${program}.as_nobody PROPERTIES LABELS unit SKIP_RETURN_CODE 77)
+endfunction()
