@@ -12,7 +12,6 @@
 #include "platform/qt/window_activation.h"
 #include "platform/system/clock.h"
 #include "platform/system/instance_guard.h"
-#include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
@@ -82,13 +81,13 @@ int RunProgram(int argc, char** argv) {
   QCoreApplication::setApplicationName(DefaultApplicationTitle(executablePath));
 
   QTranslator qtTexts;
-  // Where no runtime folder of the user's alone is found, the guard's files go beside the settings.
+  // The guard's files lie beside the settings, in a folder of the user's configuration folder:
+  // one place that every start of this user finds, whatever else its environment says.
   std::string configHome;
   const bool hasConfigHome = !ConfigHome(ProcessEnvironment(), configHome);
   InstanceGuard guard(
       ToUtf8(InstanceNameFromExecutablePath(executablePath)),
-      InstanceGuard::DefaultPlaces(
-          hasConfigHome ? JoinedPath(ProgramConfigFolder(configHome), "instance") : ""));
+      InstanceGuard::DefaultFolder(hasConfigHome ? ProgramConfigFolder(configHome) : ""));
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));

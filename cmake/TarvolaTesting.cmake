@@ -7,6 +7,18 @@ if(CMAKE_CROSSCOMPILING)
   foreach(library gtest gtest_main gmock gmock_main)
     set_target_properties(${library} PROPERTIES COMPILE_OPTIONS "")
   endforeach()
+  # The Japanese locale the toolchain file runs Wine in, made here from the C library's sources
+  # (Debian's package locales), so that no system-wide locale is needed.
+  set(wine_locale ${CMAKE_BINARY_DIR}/locale/ja_JP.UTF-8)
+  if(NOT EXISTS ${wine_locale}/LC_CTYPE)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/locale)
+    execute_process(COMMAND localedef -i ja_JP -f UTF-8 ${wine_locale}
+      RESULT_VARIABLE localedef_status ERROR_VARIABLE localedef_errors)
+    if(NOT localedef_status EQUAL 0)
+      message(FATAL_ERROR "localedef could not make ${wine_locale} (is the package locales "
+        "installed? tools/ensure-deps installs it): ${localedef_errors}")
+    endif()
+  endif()
   # Wine makes its prefix on first use; the tests wait for that, not each for its own.
   add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
   set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS unit)
@@ -41,4 +53,17 @@ function(tarvola_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# tarvola_add_unprivileged_test(<program> <cases>): runs the cases (a --gtest_filter pattern) of a
+# test program once more as the user nobody when the tests run as root, as CI does: they check
+# permissions that root is never refused and skip themselves as root. Skipped when not root.
+function(tarvola_add_unprivileged_test program cases)
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
+  add_test(NAME ${program}.as_nobody
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh
+            $<TARGET_FILE:${program}> --gtest_filter=${cases})
+  set_tests_properties(${program}.as_nobody PROPERTIES LABELS unit SKIP_RETURN_CODE 77)
 endfunction()

@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads), the tests run under Wine.
 # Used by the windows-cross preset together with TARVOLA_QT=OFF: the heart, the companion and
-# their tests. The Wine prefix lives in the build folder and starts without dialogs or a display.
+# their tests. The Wine prefix lives in the build folder and starts without dialogs or a display,
+# in a Japanese locale.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -18,6 +19,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Wide-character Win32 calls throughout; Windows 7 and later (SHGetKnownFolderPath).
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
+# Wine takes its code pages from the locale: a Japanese one of the build's own (made by
+# cmake/TarvolaTesting.cmake) gives code page 932 as on a Japanese Windows, whatever locale the
+# caller has.
 set(CMAKE_CROSSCOMPILING_EMULATOR
   env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
-      WINEARCH=win64 DISPLAY= wine)
+      WINEARCH=win64 DISPLAY= LOCPATH=${CMAKE_BINARY_DIR}/locale LC_ALL=ja_JP.UTF-8 wine)

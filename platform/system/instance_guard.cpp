@@ -1,5 +1,5 @@
-// Single-instance guard on flock and a Unix-domain socket, in a folder held open; on Windows a
-// named mutex and event.
+// Single-instance guard on flock and a Unix-domain socket in the user's instance folder, held
+// open; on Windows a named mutex and event.
 #include "platform/system/instance_guard.h"
 
 #include "platform/system/path_names.h"
@@ -19,33 +19,37 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 #endif
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace tarvola {
 namespace {
 
 #ifndef _WIN32
 constexpr std::string_view kActivationRequest = "activate\n";
-constexpr std::size_t kRequestLimit = 64;  // longer requests are not ours
 #endif
 
-// The instance name may hold any byte and be long; a digest of it is a short file name that keeps
-// names apart by every byte and fits the length limit of socket paths. The folder belongs to the
-// user alone, so the digest only has to tell names apart, not withstand an attacker: two FNV-1a
-// passes, the second seeded with the first, give 128 bits.
-std::string KeyFor(std::string_view instanceName) {
+// The host and instance names may hold any byte and be long; a digest of both is a short file
+// name that keeps them apart by every byte and fits the length limit of socket paths. A host name
+// holds no NUL, so the NUL after it marks where it ends. The folder belongs to the user alone, so
+// the digest only has to tell names apart, not withstand an attacker: two FNV-1a passes, the
+// second seeded with the first, give 128 bits.
+std::string KeyFor(std::string_view hostName, std::string_view instanceName) {
   constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325;
   constexpr std::uint64_t kPrime = 0x100000001b3;
-  const auto hash = [instanceName](std::uint64_t value) {
-    for (const char byte : instanceName) {
+  const auto hash = [hostName, instanceName](std::uint64_t value) {
+    const auto add = [&value](char byte) {
       value ^= static_cast<unsigned char>(byte);
       value *= kPrime;
-    }
+    };
+    for (const char byte : hostName) add(byte);
+    add('\0');
+    for (const char byte : instanceName) add(byte);
     return value;
   };
   const std::uint64_t first = hash(kOffsetBasis);
@@ -86,19 +90,24 @@ int OpenPrivateFolder(std::string path) {
 }  // namespace
 
 #ifdef _WIN32
-InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
-  const std::string key = KeyFor(instanceName);
+InstanceGuard::InstanceGuard(std::string_view instanceName, const std::string& folder,
+                             std::string_view hostName)
+    : folder_(folder) {
+  const std::string key = KeyFor(hostName, instanceName);
   lockName_ = key + ".lock";
   socketName_ = key + ".activate";
-  if (!places.empty()) folder_ = places.front().folder;
 }
 
 InstanceGuard::~InstanceGuard() {
   Release();
 }
 
-std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string&) {
-  return {{"Local"}};
+std::string InstanceGuard::DefaultFolder(const std::string&) {
+  return "Local";
+}
+
+std::string InstanceGuard::ThisHostName() {
+  return {};
 }
 
 InstanceGuardOutcome InstanceGuard::Acquire() {
@@ -153,19 +162,15 @@ void InstanceGuard::Release() {
   }
 }
 #else
-InstanceGuard::InstanceGuard(std::string_view instanceName, const std::vector<Place>& places) {
-  const std::string key = KeyFor(instanceName);
+InstanceGuard::InstanceGuard(std::string_view instanceName, const std::string& folder,
+                             std::string_view hostName) {
+  const std::string key = KeyFor(hostName, instanceName);
   lockName_ = key + ".lock";
   socketName_ = key + ".socket";
-  for (const Place& place : places) {
-    // When making it fails, the open below fails too and the next place is tried.
-    if (place.makeWhenMissing) CreateFolders(place.folder);
-    folderHandle_ = OpenPrivateFolder(place.folder);
-    if (folderHandle_ >= 0) {
-      folder_ = place.folder;
-      break;
-    }
-  }
+  // When making it fails, the open below fails too and the guard is unavailable.
+  CreateFolders(folder);
+  folderHandle_ = OpenPrivateFolder(folder);
+  if (folderHandle_ >= 0) folder_ = folder;
 }
 
 InstanceGuard::~InstanceGuard() {
@@ -173,19 +178,15 @@ InstanceGuard::~InstanceGuard() {
   if (folderHandle_ >= 0) close(folderHandle_);
 }
 
-std::vector<InstanceGuard::Place> InstanceGuard::DefaultPlaces(const std::string& privateFolder) {
-  std::vector<Place> places;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime) {
-    places.push_back({runtime});
-  }
-  const std::string uid = std::to_string(geteuid());
-  places.push_back({JoinedPath("/run/user", uid)});
-  const char* temporary = std::getenv("TMPDIR");
-  places.push_back({JoinedPath(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp",
-                               "runtime-" + uid),
-                    true});
-  if (!privateFolder.empty()) places.push_back({privateFolder, true});
-  return places;
+std::string InstanceGuard::DefaultFolder(const std::string& programConfigFolder) {
+  if (programConfigFolder.empty()) return {};
+  return JoinedPath(programConfigFolder, "instance");
+}
+
+std::string InstanceGuard::ThisHostName() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
 }
 
 InstanceGuardOutcome InstanceGuard::Acquire() {
@@ -229,42 +230,51 @@ void InstanceGuard::Listen() {
 }
 
 int InstanceGuard::TakeActivationRequests(Clock::time_point now) {
-  AcceptWaiting(now);
   int activations = 0;
   std::erase_if(waiting_, [&](WaitingRequest& request) {
     if (!ReadWaiting(request, now, activations)) return false;
     close(request.connection);
     return true;
   });
+  AcceptWaiting(now, activations);
   return activations;
 }
 
-void InstanceGuard::AcceptWaiting(Clock::time_point now) {
+void InstanceGuard::AcceptWaiting(Clock::time_point now, int& activations) {
   while (listener_ >= 0) {
     const int connection = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (connection < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;  // none left waiting
     }
-    if (waiting_.size() >= kMaxWaitingRequests) {
-      close(connection);  // too many begun at once: not a later start of ours
+    // What has come already is read at once: a request sent whole needs no waiting slot.
+    WaitingRequest request{connection, {}, now + kRequestTime};
+    if (ReadWaiting(request, now, activations)) {
+      close(connection);
       continue;
     }
-    waiting_.push_back({connection, {}, now + kRequestTime});
+    if (waiting_.size() >= kMaxWaitingRequests) {
+      // The oldest gives way: connections that stay silent cannot keep a later start out.
+      close(waiting_.front().connection);
+      waiting_.erase(waiting_.begin());
+    }
+    waiting_.push_back(std::move(request));
   }
 }
 
 bool InstanceGuard::ReadWaiting(WaitingRequest& request, Clock::time_point now, int& activations) {
-  char buffer[kRequestLimit];
-  while (request.bytes.size() < kRequestLimit) {
-    const ssize_t count = read(request.connection, buffer, kRequestLimit - request.bytes.size());
+  char buffer[kActivationRequest.size()];
+  // Never more than the rest of the request, and only while what came can still begin one.
+  while (request.bytes.size() < kActivationRequest.size()) {
+    const ssize_t count =
+        read(request.connection, buffer, kActivationRequest.size() - request.bytes.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return now >= request.deadline;
-    if (count <= 0) break;  // the end of the connection, or a failure
+    if (count <= 0) return true;  // ended early, or failed
     request.bytes.append(buffer, static_cast<std::size_t>(count));
-    if (request.bytes.find('\n') != std::string::npos) break;
+    if (!kActivationRequest.starts_with(request.bytes)) return true;
   }
-  if (request.bytes == kActivationRequest) ++activations;
+  ++activations;
   return true;
 }
 

@@ -15,12 +15,16 @@ enum class InstanceGuardOutcome {
   Unavailable,    // the lock could not be taken for another reason; the start goes ahead unguarded
 };
 
-// The guard locks a file named after the instance name in a folder of the user's (flock); the
-// lock is held until Release() or the guard's end and vanishes with its process, so a file left by
-// a process that has died is simply locked again. The running instance listens on a Unix-domain
-// socket beside the lock, through which a later start asks it to come to the front. Names compare
-// byte for byte: copies of the executable whose names differ in any character, letter case
-// included, run side by side.
+// The guard locks a file named after the instance name and this machine's name in the user's
+// private instance folder (flock); the lock is held until Release() or the guard's end and
+// vanishes with its process, so a file left by a process that has died is simply locked again.
+// The running instance listens on a Unix-domain socket beside the lock, through which a later
+// start asks it to come to the front. Names compare byte for byte: copies of the executable whose
+// names differ in any character, letter case included, run side by side.
+// The folder is one fixed place of the user's: every start of the same user finds the same lock,
+// whatever else differs between starts (a runtime folder set or not, temporary folders made or
+// removed by others), and the machine's name in the files' names keeps the instances of machines
+// that share the folder (a home on a network share) apart.
 // On Windows the "folder" is the namespace of the session's kernel objects ("Local"): the guard
 // owns a mutex named after the instance name (a mutex whose owner died is taken over), and the
 // running instance keeps a manual-reset event beside it that a later start sets. LockFilePath()
@@ -33,29 +37,25 @@ class InstanceGuard {
   static constexpr std::chrono::milliseconds kRequestTime{2000};
   static constexpr std::size_t kMaxWaitingRequests = 16;
 
-  // A folder the guard may use, and whether it is made (with the folders above it) when missing.
-  struct Place {
-    std::string folder;
-    bool makeWhenMissing = false;
-  };
-
-  // The guard's files lie in the first of `places` that, opened once and without following a
-  // symbolic link, is a folder that belongs to this user and that nobody else may enter.
-  // Everything afterwards is reached through that open folder, so renaming or replacing its path
-  // changes nothing. Without such a folder the guard is unavailable.
-  InstanceGuard(std::string_view instanceName, const std::vector<Place>& places);
-  // In `folder` alone, which is not made.
-  InstanceGuard(std::string_view instanceName, const std::string& folder)
-      : InstanceGuard(instanceName, std::vector<Place>{{folder}}) {}
+  // The guard's files lie in `folder`, made (with the folders above it) when missing. The folder
+  // is opened once and without following a symbolic link, and used only when it belongs to this
+  // user and nobody else may enter it; everything afterwards is reached through that open folder,
+  // so renaming or replacing its path changes nothing. Without such a folder the guard is
+  // unavailable. `hostName` is the machine's name that goes into the files' names.
+  InstanceGuard(std::string_view instanceName, const std::string& folder,
+                std::string_view hostName = ThisHostName());
   ~InstanceGuard();
   InstanceGuard(const InstanceGuard&) = delete;
   InstanceGuard& operator=(const InstanceGuard&) = delete;
 
-  // The places to try, best first: $XDG_RUNTIME_DIR, /run/user/<uid>, the shared
-  // <temporary folder>/runtime-<uid>, and then `privateFolder` (left out when empty), a folder
-  // under the user's home that no other user can make first, such as one beside the settings.
-  // The last two are made when missing. On Windows the session's namespace alone.
-  static std::vector<Place> DefaultPlaces(const std::string& privateFolder);
+  // The guard's place for the program's configuration folder `programConfigFolder` (empty when
+  // the user has none): its folder "instance", which no other user can make first; empty without
+  // a configuration folder. On Windows the session's namespace.
+  static std::string DefaultFolder(const std::string& programConfigFolder);
+
+  // This machine's name, empty when the system does not tell; on Windows always empty, as the
+  // session's namespace is the machine's own.
+  static std::string ThisHostName();
 
   // The folder in use, empty when there is none.
   const std::string& Folder() const { return folder_; }
@@ -77,8 +77,10 @@ class InstanceGuard {
 
   // Accepts the connections waiting on the listening socket and reads what their requests have
   // sent so far, without ever waiting; returns how many requests are complete and asked this
-  // instance to come to the front. A request that grows too long, is anything else, or is not
-  // complete within kRequestTime of its connection (as `now` tells) is dropped.
+  // instance to come to the front. A connection whose bytes cannot begin a request, or whose
+  // request is not complete within kRequestTime of its connection (as `now` tells), is dropped;
+  // so is the oldest incomplete one when kMaxWaitingRequests are waiting and another comes, so
+  // that silent connections cannot keep a later start out.
   int TakeActivationRequests(Clock::time_point now = Clock::now());
 
   // True while requests have begun but are not complete: call TakeActivationRequests again
@@ -122,7 +124,7 @@ class InstanceGuard {
   // The socket's path through the open folder, whatever the folder's name leads to now; short
   // whatever the folder's path.
   std::string SocketPathThroughFolder() const;
-  void AcceptWaiting(Clock::time_point now);
+  void AcceptWaiting(Clock::time_point now, int& activations);
   // Reads what `request` has sent; true when it is done with (complete, refused or late).
   bool ReadWaiting(WaitingRequest& request, Clock::time_point now, int& activations);
   void DropWaiting();

@@ -57,6 +57,7 @@ TEST_F(FileFailuresTest, APathThatCannotBeReadWholeIsRefused) {
 
 #ifndef _WIN32
 TEST_F(FileFailuresTest, AFolderWithoutWriteAccessIsRefused) {
+  // As root this runs again as the user nobody (files_tests.as_nobody).
   if (geteuid() == 0) GTEST_SKIP() << "running as root: the folder's permissions do not apply";
   const std::string locked = folder.Path("locked");
   std::filesystem::create_directory(locked);

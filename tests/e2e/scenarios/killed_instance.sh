@@ -6,8 +6,9 @@ scenario() {
   local killed_pid=$STARTED_PID
   kill -KILL "$killed_pid"
   wait_exit "$killed_pid" 10 || fail "the first instance did not die"
-  [[ -n $(ls -A "$XDG_RUNTIME_DIR") ]] || fail "the killed instance left no lock behind to recover from"
-  ls -la "$XDG_RUNTIME_DIR" >"$ARTIFACTS/runtime-after-kill.txt"
+  local instance_folder=$XDG_CONFIG_HOME/tarvola/instance
+  [[ -n $(ls -A "$instance_folder") ]] || fail "the killed instance left no lock behind to recover from"
+  ls -la "$instance_folder" >"$ARTIFACTS/instance-folder-after-kill.txt"
 
   start_and_wait_for_main_window "$PROGRAM_COPY"
   local next_pid=$STARTED_PID next_window=$MAIN_WINDOW

@@ -300,6 +300,7 @@ TEST(AtomicFileWriteTest, RefusesAFileWithoutWriteBits) {
 
 #ifndef _WIN32
 TEST(AtomicFileWriteTest, RefusesAFileThisUserMayNotWrite) {
+  // As root this runs again as the user nobody (platform_system_tests.as_nobody).
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file whose mode has a write bit";
   TemporaryFolder folder;
   const std::string path = folder.Path("others.ini");

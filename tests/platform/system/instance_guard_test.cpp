@@ -12,12 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,14 +187,6 @@ TEST_F(InstanceGuardTest, ProgramsStartedByTheInstanceDoNotKeepItsLock) {
   waitpid(child, nullptr, 0);
 }
 
-TEST_F(InstanceGuardTest, UnusableFolderLetsTheStartGoAheadUnguarded) {
-  InstanceGuard nowhere("tarvola", folder_ + "/missing/folder");
-  EXPECT_EQ(nowhere.Acquire(), InstanceGuardOutcome::Unavailable);
-  InstanceGuard noFolder("tarvola", "");
-  EXPECT_EQ(noFolder.Acquire(), InstanceGuardOutcome::Unavailable);
-  EXPECT_FALSE(noFolder.ActivateRunningInstance());
-}
-
 // The files are named by a digest of the name, and the socket is reached through the open
 // folder, so that neither an odd name nor a deep folder gets in the way.
 TEST_F(InstanceGuardTest, LongAndOddNamesAndDeepFoldersWork) {
@@ -218,67 +208,20 @@ TEST_F(InstanceGuardTest, LongAndOddNamesAndDeepFoldersWork) {
   EXPECT_EQ(guard.TakeActivationRequests(), 1);
 }
 
-// Sets an environment variable for a scope, or unsets it for an empty value.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* saved = std::getenv(name); saved != nullptr) saved_ = saved;
-    if (value.empty()) {
-      unsetenv(name);
-    } else {
-      setenv(name, value.c_str(), 1);
-    }
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
-
-TEST_F(InstanceGuardTest, DefaultPlacesRunFromTheRuntimeFolderToAPrivateOne) {
-  const std::string runtime = folder_ + "/runtime";
-  ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
-  ASSERT_EQ(mkdir((folder_ + "/tmp").c_str(), 0700), 0);
-  const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", runtime);
-  const ScopedVariable temporaryVariable("TMPDIR", folder_ + "/tmp");
-  const std::string shared = folder_ + "/tmp/runtime-" + std::to_string(geteuid());
-  const std::string privateFolder = folder_ + "/home/.config/tarvola/instance";
-
-  const std::vector<InstanceGuard::Place> places = InstanceGuard::DefaultPlaces(privateFolder);
-  ASSERT_GE(places.size(), 3u);
-  EXPECT_EQ(places.front().folder, runtime);
-  EXPECT_FALSE(places.front().makeWhenMissing);
-  EXPECT_EQ(places[places.size() - 2].folder, shared);
-  EXPECT_EQ(places.back().folder, privateFolder);
-  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), runtime);
-  EXPECT_FALSE(fs::exists(shared)) << "made only when reached";
-
-  chmod(runtime.c_str(), 0755);
-  EXPECT_NE(InstanceGuard("tarvola", places).Folder(), runtime) << "others may enter it";
-  fs::remove(shared);
-  ASSERT_EQ(symlink(runtime.c_str(), shared.c_str()), 0);
-  EXPECT_EQ(InstanceGuard("tarvola", places).Folder(), privateFolder);
+// The folder is made when missing, readable by the user alone, with the folders above it. One
+// that another user may enter or own, or a file in its place, leaves the guard unavailable: the
+// start goes ahead unguarded rather than share a lock that someone else can take.
+TEST_F(InstanceGuardTest, TheFolderIsMadePrivateAndOneThatIsNotOursIsRefused) {
+  const std::string made = folder_ + "/home/.config/tarvola/instance";
+  InstanceGuard guard("tarvola", made);
+  EXPECT_EQ(guard.Folder(), made);
   struct stat status {};
-  ASSERT_EQ(stat(privateFolder.c_str(), &status), 0) << "made when missing";
+  ASSERT_EQ(stat(made.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0700u);
-}
+  ASSERT_EQ(guard.Acquire(), InstanceGuardOutcome::Acquired);
+  ExpectLaterStartReaches(guard, made);
 
-// The shared fallback folder made first by someone else, or a symbolic link put in its place:
-// the guard goes on to the private folder and still keeps a second start out.
-TEST_F(InstanceGuardTest, ASharedFolderThatIsNotOursGivesWayToThePrivateOne) {
-  const std::string shared = folder_ + "/runtime-shared";
-  const std::string privateFolder = folder_ + "/private";
-  ASSERT_EQ(mkdir(privateFolder.c_str(), 0700), 0);
-  const std::string target = folder_ + "/target";
-  ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
-
+  const std::string unusable = folder_ + "/unusable";
   const struct {
     const char* name;
     bool needsRoot;  // to give a folder away
@@ -286,31 +229,50 @@ TEST_F(InstanceGuardTest, ASharedFolderThatIsNotOursGivesWayToThePrivateOne) {
   } cases[] = {
       {"open to others", false,
        [&] {
-         ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
-         ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+         ASSERT_EQ(mkdir(unusable.c_str(), 0700), 0);
+         ASSERT_EQ(chmod(unusable.c_str(), 0755), 0);
        }},
-      {"a symbolic link to a folder of ours", false,
-       [&] { ASSERT_EQ(symlink(target.c_str(), shared.c_str()), 0); }},
       {"another user's", true,
        [&] {
-         ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
-         ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+         ASSERT_EQ(mkdir(unusable.c_str(), 0700), 0);
+         ASSERT_EQ(chown(unusable.c_str(), 65534, 65534), 0);
        }},
+      {"a file", false, [&] { std::ofstream(unusable) << "not a folder"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.needsRoot && geteuid() != 0) continue;
-    fs::remove_all(shared);
+    fs::remove_all(unusable);
     c.make();
-    InstanceGuard first("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
-    InstanceGuard second("tarvola", std::vector<InstanceGuard::Place>{{shared}, {privateFolder}});
-    EXPECT_EQ(first.Folder(), privateFolder);
-    ASSERT_EQ(first.Acquire(), InstanceGuardOutcome::Acquired);
-    EXPECT_EQ(second.Acquire(), InstanceGuardOutcome::HeldElsewhere);
-    EXPECT_TRUE(second.ActivateRunningInstance());
-    EXPECT_EQ(first.TakeActivationRequests(), 1);
-    EXPECT_TRUE(fs::is_empty(target));
+    InstanceGuard refused("tarvola", unusable);
+    EXPECT_EQ(refused.Folder(), "");
+    EXPECT_EQ(refused.Acquire(), InstanceGuardOutcome::Unavailable);
+    EXPECT_FALSE(refused.ActivateRunningInstance());
   }
+  InstanceGuard noFolder("tarvola", "");
+  EXPECT_EQ(noFolder.Acquire(), InstanceGuardOutcome::Unavailable);
+}
+
+// Machines that share the folder (a home on a network share) keep their instances apart by the
+// machine's name; on one machine the name keeps a second start out and reaches the first.
+TEST_F(InstanceGuardTest, EachMachineSharingTheFolderRunsOneInstance) {
+  InstanceGuard alpha("tarvola", folder_, "alpha");
+  InstanceGuard beta("tarvola", folder_, "beta");
+  ASSERT_EQ(alpha.Acquire(), InstanceGuardOutcome::Acquired);
+  ASSERT_EQ(beta.Acquire(), InstanceGuardOutcome::Acquired);
+  EXPECT_NE(alpha.LockFilePath(), beta.LockFilePath());
+  EXPECT_NE(alpha.SocketPath(), beta.SocketPath());
+
+  InstanceGuard alphaAgain("tarvola", folder_, "alpha");
+  EXPECT_EQ(alphaAgain.Acquire(), InstanceGuardOutcome::HeldElsewhere);
+  EXPECT_TRUE(alphaAgain.ActivateRunningInstance());
+  EXPECT_EQ(alpha.TakeActivationRequests(), 1);
+  EXPECT_EQ(beta.TakeActivationRequests(), 0);
+
+  // By default the name is this machine's.
+  InstanceGuard here("tarvola", folder_);
+  EXPECT_EQ(here.LockFilePath(),
+            InstanceGuard("tarvola", folder_, InstanceGuard::ThisHostName()).LockFilePath());
 }
 
 // The folder is opened once: what its path leads to later does not move the lock or the socket,
@@ -361,7 +323,7 @@ bool ClosedByTheInstance(int connection) {
 }
 
 // Reading a request never waits for it: it is taken as its bytes arrive, and a client that sends
-// nothing more is dropped once its time is up, as is one too many at once.
+// nothing more is dropped once its time is up, or sooner when one too many are waiting.
 TEST_F(InstanceGuardTest, RequestsAreReadAsTheyArriveAndSlowClientsAreDropped) {
   InstanceGuard running("tarvola", folder_);
   ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
@@ -384,8 +346,8 @@ TEST_F(InstanceGuardTest, RequestsAreReadAsTheyArriveAndSlowClientsAreDropped) {
     ASSERT_EQ(write(silent.back(), "a", 1), 1);
   }
   EXPECT_EQ(running.TakeActivationRequests(start), 0);
-  EXPECT_EQ(std::count_if(silent.begin(), silent.end(), ClosedByTheInstance), 1)
-      << "one over the limit";
+  EXPECT_TRUE(ClosedByTheInstance(silent.front())) << "the oldest gives way to one over the limit";
+  EXPECT_EQ(std::count_if(silent.begin(), silent.end(), ClosedByTheInstance), 1);
   EXPECT_EQ(running.TakeActivationRequests(start + InstanceGuard::kRequestTime / 2), 0);
   EXPECT_TRUE(running.AwaitsRequests());
   EXPECT_EQ(running.TakeActivationRequests(start + InstanceGuard::kRequestTime), 0);
@@ -394,6 +356,38 @@ TEST_F(InstanceGuardTest, RequestsAreReadAsTheyArriveAndSlowClientsAreDropped) {
   for (const int connection : silent) close(connection);
 
   ExpectLaterStartReaches(running, folder_);
+}
+
+// Silent connections cannot use up the waiting slots: the oldest gives way to a newer one, and
+// one whose bytes cannot begin a request is dropped at once, so a real request always comes
+// through, however many silent ones came before it.
+TEST_F(InstanceGuardTest, SilentConnectionsCannotKeepARealRequestOut) {
+  InstanceGuard running("tarvola", folder_);
+  ASSERT_EQ(running.Acquire(), InstanceGuardOutcome::Acquired);
+  const InstanceGuard::Clock::time_point start = InstanceGuard::Clock::now();
+  std::vector<int> silent;
+  for (std::size_t i = 0; i < 2 * InstanceGuard::kMaxWaitingRequests; ++i) {
+    silent.push_back(OpenConnection(running.SocketPath()));
+    ASSERT_GE(silent.back(), 0);
+    if (i % 2 == 0) {
+      EXPECT_EQ(running.TakeActivationRequests(start), 0);
+    }
+  }
+  const int foreign = OpenConnection(running.SocketPath());
+  ASSERT_EQ(write(foreign, "GET /", 5), 5);
+
+  InstanceGuard later("tarvola", folder_);
+  EXPECT_TRUE(later.ActivateRunningInstance());
+  EXPECT_EQ(running.TakeActivationRequests(start), 1);
+  EXPECT_TRUE(ClosedByTheInstance(foreign)) << "not the beginning of a request";
+  EXPECT_TRUE(std::all_of(silent.begin(), silent.begin() + InstanceGuard::kMaxWaitingRequests,
+                          ClosedByTheInstance))
+      << "the oldest gave way";
+  EXPECT_EQ(std::count_if(silent.begin(), silent.end(), ClosedByTheInstance),
+            InstanceGuard::kMaxWaitingRequests);
+  EXPECT_TRUE(running.AwaitsRequests());
+  close(foreign);
+  for (const int connection : silent) close(connection);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "tests/support/win32_process.h"
 
@@ -14,7 +13,7 @@ namespace tarvola {
 namespace {
 
 // The session's namespace, where the program's guard lies.
-const std::vector<InstanceGuard::Place> kSession = InstanceGuard::DefaultPlaces("");
+const std::string kSession = InstanceGuard::DefaultFolder("");
 
 // A name of its own for each run, so that runs side by side do not meet.
 std::string UniqueName(const std::string& base) {
@@ -37,6 +36,7 @@ TEST(InstanceGuardChild, DISABLED_HoldsUntilKilled) {
   ASSERT_NE(name, nullptr);
   InstanceGuard guard(name, kSession);
   ASSERT_EQ(guard.Acquire(), InstanceGuardOutcome::Acquired);
+  ChildTestProcess::SignalReady();
   Sleep(INFINITE);
 }
 
@@ -73,16 +73,9 @@ TEST(InstanceGuardWin32Test, TheGuardOfAKilledInstanceIsTakenOver) {
   const std::string name = UniqueName("killed.exe");
   ChildTestProcess holder("InstanceGuardChild.DISABLED_HoldsUntilKilled", "TARVOLA_GUARD_NAME",
                           name);
-  ASSERT_TRUE(holder.Started());
+  ASSERT_TRUE(holder.WaitUntilReady());
   InstanceGuard guard(name, kSession);
-  InstanceGuardOutcome outcome = InstanceGuardOutcome::Acquired;
-  for (int attempt = 0; attempt < 200; ++attempt) {  // until the child holds it
-    outcome = guard.Acquire();
-    if (outcome != InstanceGuardOutcome::Acquired) break;
-    guard.Release();
-    Sleep(50);
-  }
-  ASSERT_EQ(outcome, InstanceGuardOutcome::HeldElsewhere);
+  ASSERT_EQ(guard.Acquire(), InstanceGuardOutcome::HeldElsewhere);
 
   holder.Kill();
   EXPECT_EQ(guard.Acquire(), InstanceGuardOutcome::Acquired);
