@@ -15,10 +15,12 @@
 #include "ui/editable_combo_box.h"
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
+#include "ui/result_announcer.h"
 #include "ui/result_label.h"
 #include "ui/scaling.h"
 #include "ui/up_down.h"
 #include "ui/window_font.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +112,7 @@ QAction* AddSeparator(QWidget* level, const char* name) {
 
 // A named item that opens a submenu; the submenu widget carries the same name.
 QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bool enabled) {
-  auto* submenu = new QMenu(caption, level);
+  auto* submenu = new WindowMenu(caption, level);
   submenu->setObjectName(QString::fromLatin1(name));
   QAction* action = submenu->menuAction();
   action->setObjectName(QString::fromLatin1(name));
@@ -317,6 +319,7 @@ void TForm1::DescribeControls() {
   // Read in the order of the window: the line of the fare, the coupon lines, the pass lines.
   assistiveTabStops_ = std::make_unique<AssistiveTabStops>(
       LabeledEdit5, std::vector<QWidget*>{Label1, Label2, Label4, Label3, Label5}, Button1);
+  resultAnnouncer_ = new ResultAnnouncer(this, {Label1, Label2, Label4, Label3, Label5, Button1});
 }
 
 void TForm1::BuildMainMenu() {
@@ -365,7 +368,7 @@ void TForm1::BuildMainMenu() {
 }
 
 void TForm1::BuildPopupMenu() {
-  PopupMenu1 = new QMenu(this);
+  PopupMenu1 = new WindowMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   Clear1 = AddItem(PopupMenu1, "Clear1", QStringLiteral("クリア(&C)"), false);
   Open2 = AddItem(PopupMenu1, "Open2", QStringLiteral("開く(&O)..."), true);
@@ -649,11 +652,16 @@ void TForm1::ShowSpokenResults() {
     const QString before = id == LabelId::Label1   ? fareLine
                            : id == LabelId::Label3 ? passLine
                                                    : QString();
-    label->SetSentence(before + label->text());
+    if (label->SetSentence(before + label->text())) {
+      resultAnnouncer_->Changed(label, label->Sentence());
+    }
   }
   const bool verdictShown = model_.Button1().caption != ComparisonForm::kCloseCaption;
-  Button1->setAccessibleDescription(verdictShown ? Button1->text()
-                                                 : FromUtf8(accessible_texts::Button1Hint));
+  const QString verdict = verdictShown ? Button1->text() : QString();
+  const QString description = verdictShown ? verdict : FromUtf8(accessible_texts::Button1Hint);
+  if (Button1->accessibleDescription() == description) return;
+  Button1->setAccessibleDescription(description);
+  resultAnnouncer_->Changed(Button1, verdict);
 }
 
 void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
@@ -725,7 +733,11 @@ void TForm1::CSV1Click() {
 }
 
 void TForm1::Chart1Click() {
-  if (!chartWindow_) chartWindow_ = new CostChartWindow(services_, LastFolder, this);
+  if (!chartWindow_) {
+    chartWindow_ = new CostChartWindow(services_, LastFolder, this);
+    chartWindow_->FollowFont(centralWidget()->font());
+    chartWindow_->FitToScreen();
+  }
   chartWindow_->ShowInputs(model_.CurrentInputs());
   chartWindow_->show();
   chartWindow_->raise();
@@ -859,6 +871,7 @@ void TForm1::FollowWidthWithHeight() {
 void TForm1::ScaleContents(int m, int d) {
   windowFontPoints_ = std::max(1, MulDiv(windowFontPoints_, m, d));
   centralWidget()->setFont(WindowFont(windowFontPoints_));
+  if (chartWindow_) chartWindow_->FollowFont(centralWidget()->font());
   const int boundHeight = FontBoundHeight();
   for (QWidget* control : scaledControls_) {
     QRect geometry = ScaledGeometry(control->geometry(), m, d);

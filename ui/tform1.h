@@ -30,7 +30,8 @@
 //   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), Mail1Click (Mail1, Mail2),
 //   CSV1Click (CSV1, CSV2) -> ReportCommands (the report's three outlets and the worksheet)
 //   Chart1Click (Chart1, Chart2) -> CostChartWindow, made on first use; ShowModelState keeps it
-//                         following the inputs, closing the window closes it
+//                         following the inputs, ScaleContents its text size, closing the window
+//                         closes it
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
 //   Calc1Click, Help2Click, About1Click, Site1Click -> HelpMenuCommands
 // After every forwarded change ShowModelState mirrors the whole model into the widgets (guarded
@@ -71,6 +72,7 @@ class CostChartWindow;
 class EditableComboBox;
 class GridPanel;
 class LabeledEdit;
+class ResultAnnouncer;
 class UpDown;
 
 class TForm1 : public QMainWindow {
@@ -239,7 +241,8 @@ class TForm1 : public QMainWindow {
   void ShowTripKind();
   void ShowRadioButtons();
   void ShowChartState();
-  // The whole sentences the result labels read as, and the verdict as the button's description.
+  // The whole sentences the result labels read as, and the verdict as the button's description;
+  // the ones that changed are spoken where the focus is.
   void ShowSpokenResults();
   void CarryOutEffects(const std::vector<FormEffect>& effects);
 
@@ -269,6 +272,7 @@ class TForm1 : public QMainWindow {
   std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
   std::unique_ptr<AssistiveTabStops> assistiveTabStops_;
+  ResultAnnouncer* resultAnnouncer_ = nullptr;  // speaks changed results where the focus is
   int windowFontPoints_;
 };
 
