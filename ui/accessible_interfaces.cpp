@@ -5,11 +5,13 @@
 #include "ui/cost_chart_window.h"
 #include "ui/editable_combo_box.h"
 #include "ui/labeled_edit.h"
+#include "ui/result_announcer.h"
 #include "ui/result_label.h"
 #include "ui/up_down.h"
 #include "ui/window_menu.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QKeySequence>
@@ -264,9 +266,10 @@ class FieldAccessible : public QAccessibleWidget,
     Edit()->setCursorPosition(endIndex);
     Edit()->setCursorPosition(startIndex);
   }
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = offset;
-    *endOffset = offset;
+  // The text has no attributes: it is one run, which a screen reader reads in one piece.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
   }
 
@@ -477,6 +480,25 @@ class MenuAccessible : public QAccessibleWidget {
   QMenu* Menu() const { return static_cast<QMenu*>(widget()); }
 };
 
+// The notice of changed results: a notification whose name is the changed sentences.
+class ResultNoticeAccessible : public QAccessibleObject {
+ public:
+  explicit ResultNoticeAccessible(ResultAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name || !isValid()) return {};
+    return static_cast<ResultAnnouncer*>(object())->Notice();
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+};
+
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* spin = qobject_cast<UpDown*>(object)) return new UpDownAccessible(spin);
   if (auto* label = qobject_cast<ResultLabel*>(object)) return new ResultLabelAccessible(label);
@@ -485,6 +507,9 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* menu = qobject_cast<WindowMenu*>(object)) return new MenuAccessible(menu);
   if (auto* view = qobject_cast<CostChartView*>(object)) {
     return new QAccessibleWidget(view, QAccessible::Graphic);
+  }
+  if (auto* announcer = qobject_cast<ResultAnnouncer*>(object)) {
+    return new ResultNoticeAccessible(announcer);
   }
   if (auto* window = qobject_cast<CostChartWindow*>(object)) {
     return new QAccessibleWidget(window, QAccessible::Window);

@@ -1,11 +1,8 @@
-// Speaks changed results through the description of the control that has the focus.
+// Speaks changed results as a notification to assistive technology.
 #include "ui/result_announcer.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace tarvola {
 namespace {
@@ -16,19 +13,12 @@ constexpr int kRestMs = 500;
 
 }  // namespace
 
-ResultAnnouncer::ResultAnnouncer(QWidget* window, std::vector<QObject*> results)
-    : QObject(window), window_(window), results_(std::move(results)) {
+ResultAnnouncer::ResultAnnouncer(QObject* window, std::vector<QObject*> results)
+    : QObject(window), results_(std::move(results)) {
+  setObjectName(QStringLiteral("ResultNotice"));
   rest_.setSingleShot(true);
   rest_.setInterval(kRestMs);
   connect(&rest_, &QTimer::timeout, this, &ResultAnnouncer::Announce);
-  // Given back once the focus event has gone out, so that a screen reader, already on the next
-  // control, does not speak the old one's description.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
-    if (old != nullptr && old == carrier_) {
-      QMetaObject::invokeMethod(this, &ResultAnnouncer::GiveBackTheDescription,
-                                Qt::QueuedConnection);
-    }
-  });
 }
 
 void ResultAnnouncer::Changed(QObject* result, const QString& sentence) {
@@ -44,23 +34,11 @@ void ResultAnnouncer::Announce() {
     if (found != changed_.end() && !found->second.isEmpty()) sentences << found->second;
   }
   changed_.clear();
-  QWidget* focused = QApplication::focusWidget();
-  const bool isResult = std::find(results_.begin(), results_.end(), focused) != results_.end();
-  if (sentences.isEmpty() || focused == nullptr || !window_->isAncestorOf(focused) || isResult) {
-    return;
-  }
-  if (focused != carrier_) {
-    GiveBackTheDescription();
-    carrier_ = focused;
-    carriersOwnDescription_ = focused->accessibleDescription();
-  }
-  focused->setAccessibleDescription(sentences.join(QLatin1Char(' ')));
-}
-
-void ResultAnnouncer::GiveBackTheDescription() {
-  if (!carrier_ || carrier_->hasFocus()) return;
-  carrier_->setAccessibleDescription(carriersOwnDescription_);
-  carrier_ = nullptr;
+  if (sentences.isEmpty()) return;
+  notice_ = sentences.join(QLatin1Char(' '));
+  // A screen reader speaks a notification as it comes into view.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace tarvola

@@ -242,7 +242,7 @@ class TForm1 : public QMainWindow {
   void ShowRadioButtons();
   void ShowChartState();
   // The whole sentences the result labels read as, and the verdict as the button's description;
-  // the ones that changed are spoken where the focus is.
+  // the ones that changed are spoken wherever the focus is.
   void ShowSpokenResults();
   void CarryOutEffects(const std::vector<FormEffect>& effects);
 
@@ -272,7 +272,7 @@ class TForm1 : public QMainWindow {
   std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
   std::unique_ptr<AssistiveTabStops> assistiveTabStops_;
-  ResultAnnouncer* resultAnnouncer_ = nullptr;  // speaks changed results where the focus is
+  ResultAnnouncer* resultAnnouncer_ = nullptr;  // speaks changed results wherever the focus is
   int windowFontPoints_;
 };
 

@@ -169,6 +169,12 @@ TEST_F(AccessibilityTest, FieldsWithArrowsHoldTheirValue) {
     EXPECT_EQ(value->maximumValue().toInt(), field.maximum);
     QTest::keyClick(field.field, Qt::Key_Up);
     EXPECT_EQ(value->currentValue().toInt(), field.value + 1);
+    // The text is one run without attributes, which a screen reader reads in one piece.
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(accessible->textInterface()->attributes(1, &start, &end), QString());
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, field.field->text().size());
   }
   // The other fields hold text only.
   EXPECT_EQ(Accessible(form_.LabeledEdit1)->valueInterface(), nullptr);
@@ -328,50 +334,54 @@ TEST_F(AssistiveTechnologyListeningTest, ResultsAreTabStopsFromTheStart) {
   EXPECT_EQ(TabFrom(form.LabeledEdit5, form.Button1), withResults);
 }
 
+// The notice of changed results, a notification to assistive technology.
+QAccessibleInterface* NoticeOf(TForm1& form) {
+  return Accessible(form.findChild<QObject*>(QStringLiteral("ResultNotice")));
+}
+
 // Up and Down in a field with arrows tell assistive technology the field's new value, so that a
-// screen reader speaks it while the focus stays in the field; the result the step changes is
-// spoken through the field's description once the inputs rest.
+// screen reader speaks it while the focus stays in the field; the result the step changes follows
+// as a notice once the inputs rest.
 TEST_F(AssistiveTechnologyListeningTest, StepsInAFieldAreAnnouncedWithTheirResult) {
   QTest::keyClicks(form_.LabeledEdit1, QStringLiteral("230"));
   form_.LabeledEdit2->setFocus(Qt::TabFocusReason);
-  RecordEventsOf([this] {
+  QObject* notice = NoticeOf(form_)->object();
+  bool noticed = false;
+  RecordEventsOf([&] {
     QTest::keyClick(form_.LabeledEdit2, Qt::Key_Up);
     EXPECT_TRUE(WasSent(form_.LabeledEdit2, QAccessible::ValueChanged));
-    QAccessibleInterface* field = Accessible(form_.LabeledEdit2);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return field->text(QAccessible::Description).contains(NameOf(form_.Label1)); }));
+    noticed = QTest::qWaitFor([&] { return WasSent(notice, QAccessible::ObjectShow); });
   });
+  ASSERT_TRUE(noticed);
+  EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("11"));
+  EXPECT_TRUE(NoticeOf(form_)->text(QAccessible::Name).startsWith(NameOf(form_.Label1)));
   EXPECT_TRUE(NameOf(form_.Label1).contains(Q("往復11回通うと、")));
-  EXPECT_TRUE(WasSent(form_.LabeledEdit2, QAccessible::DescriptionChanged));
+  EXPECT_EQ(QApplication::focusWidget(), form_.LabeledEdit2);
 }
 
-// A changed result is spoken where the focus is: once the typing rests, the focused field
-// carries the changed sentences (the verdict among them) as its description, whose change a
-// screen reader speaks; the field gets its own description back after the focus has left it.
-TEST_F(AssistiveTechnologyListeningTest, ChangedResultsAreSpokenThroughTheFocusedField) {
-  QAccessibleInterface* field = Accessible(form_.LabeledEdit5);
-  const QString ownDescription = field->text(QAccessible::Description);
+// A changed result is spoken wherever the focus is: once the typing rests, the changed sentences
+// (the verdict among them) come as one notification, which a screen reader speaks as it appears;
+// sentences that stayed the same are left out.
+TEST_F(AssistiveTechnologyListeningTest, ChangedResultsAreSpokenAsANotice) {
+  QAccessibleInterface* notice = NoticeOf(form_);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(notice->parent()->object(), &form_);
   TypeFareAndPass();
   form_.LabeledEdit5->setFocus(Qt::TabFocusReason);
-  // What the first inputs changed is spoken first.
+  // What the first inputs changed is noticed first.
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return field->text(QAccessible::Description).contains(NameOf(form_.Label1)); }));
-  bool described = false;
+      [&] { return notice->text(QAccessible::Name).contains(NameOf(form_.Label1)); }));
+  bool noticed = false;
   RecordEventsOf([&] {
     QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("0"));  // the pass price 94300
-    described = QTest::qWaitFor(
-        [this] { return WasSent(form_.LabeledEdit5, QAccessible::DescriptionChanged); });
+    noticed = QTest::qWaitFor([&] { return WasSent(notice->object(), QAccessible::ObjectShow); });
   });
-  ASSERT_TRUE(described);
-  const QString spoken = field->text(QAccessible::Description);
-  EXPECT_TRUE(spoken.contains(NameOf(form_.Label3))) << spoken.toStdString();
-  EXPECT_TRUE(spoken.contains(NameOf(form_.Label5))) << spoken.toStdString();
-  EXPECT_TRUE(spoken.contains(Accessible(form_.Button1)->text(QAccessible::Description)));
-  EXPECT_FALSE(spoken.contains(NameOf(form_.Label1))) << "an unchanged result was spoken";
-
-  QTest::keyClick(form_.LabeledEdit5, Qt::Key_Tab);
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return field->text(QAccessible::Description) == ownDescription; }));
+  ASSERT_TRUE(noticed);
+  const QString spoken = notice->text(QAccessible::Name);
+  EXPECT_EQ(spoken, NameOf(form_.Label3) + u' ' + NameOf(form_.Label5) + u' ' +
+                        Accessible(form_.Button1)->text(QAccessible::Description));
+  EXPECT_EQ(QApplication::focusWidget(), form_.LabeledEdit5);
 }
 
 // Sets the desktop's screen reader flag on the session bus, as a desktop does when its screen
