@@ -5,6 +5,7 @@
     read_accessibility_tree.py focused           the focused object: role, name, description
     read_accessibility_tree.py button            the push button: name and description
     read_accessibility_tree.py check-items       the menu items read as checked or unchecked
+    read_accessibility_tree.py on-bus            the program is on the bus (waits for it)
 
 Exit status 0 when the check holds, 1 with a message when it does not, 2 when the program is not
 on the bus.
@@ -110,7 +111,7 @@ def check_items(app):
 
 def main():
     checks = {"inputs": check_inputs, "focused": focused, "button": button,
-              "check-items": check_items}
+              "check-items": check_items, "on-bus": lambda app: []}
     if len(sys.argv) != 2 or sys.argv[1] not in checks:
         print(__doc__, file=sys.stderr)
         return 2

@@ -5,39 +5,11 @@
 # filler; the results are reachable by Tab after the pass price, each read as its whole sentence;
 # the button is announced as closing, with the verdict as its description; the save-state item
 # is checkable with its state. Skipped without the at-spi2-core bus launcher or pyatspi.
-readonly kBusLauncher=/usr/libexec/at-spi-bus-launcher
+# shellcheck source=../accessibility.sh
+source "$E2E_DIR/accessibility.sh"
 readonly kReader=$E2E_DIR/read_accessibility_tree.py
 # The system's Python, for which python3-pyatspi is installed (not one first on the path).
 readonly kPython=/usr/bin/python3
-
-start_accessibility_bus() {
-  if [[ ! -x $kBusLauncher ]] || ! command -v dbus-daemon >/dev/null ||
-    ! "$kPython" -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIPPED: at-spi2-core, dbus-daemon or python3-pyatspi is missing" >&2
-    exit 77
-  fi
-  local address_file=$WORK/session-bus-address
-  dbus-daemon --session --nofork --print-address=3 3>"$address_file" \
-    >"$ARTIFACTS/session-bus.log" 2>&1 &
-  track_pid $!
-  wait_until 10 grep -qs . "$address_file" || fail "the session bus did not start"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
-  export DBUS_SESSION_BUS_ADDRESS
-  unset NO_AT_BRIDGE
-  "$kBusLauncher" --launch-immediately >"$ARTIFACTS/at-spi-bus.log" 2>&1 &
-  track_pid $!
-  wait_until 10 a11y_bus_ready || fail "the accessibility bus did not start"
-  # What a screen reader does when it starts: tell every program that one listens.
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-    variant:boolean:true >/dev/null || fail "could not set the screen reader flag"
-  log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS"
-}
-
-a11y_bus_ready() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
 
 read_tree() { timeout 30 "$kPython" "$kReader" "$@" 2>>"$ARTIFACTS/reader.log"; }
 
@@ -47,7 +19,10 @@ key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 focused_line() { read_tree focused; }
 
 scenario() {
+  "$kPython" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
   start_accessibility_bus
+  # What a screen reader does when it starts: tell every program that one listens.
+  set_screen_reader_flag true
   start_and_wait_for_main_window "$PROGRAM_COPY"
   wait_for_stable_geometry "$MAIN_WINDOW" >/dev/null || fail "the window did not settle"
   wait_until 10 is_active "$MAIN_WINDOW" || fail "the main window never became active"
