@@ -18,13 +18,16 @@
 # shellcheck source=../accessibility.sh
 source "$E2E_DIR/accessibility.sh"
 
-# open_file_menu: Alt alone gives the menu bar the keyboard, Down opens the File menu; Orca speaks
-# the menu bar's item and then the menu's first item. (A menu opened by Alt+F was seen to close
-# again at once while Orca listened to the keys: the main window took the focus back meanwhile.)
+# open_file_menu: Alt+F, the way a person presses it: F goes down once Orca has heard Alt, and Alt
+# comes up once Orca has spoken the menu's first item. (Pressed at once, the two keys were seen
+# to reach the window in an order that opened the menu and closed it again.)
 open_file_menu() {
-  press alt
-  expect_speech menu-bar "ファイル(F)"
-  press Down
+  mark_speech
+  xdotool keydown alt
+  wait_until 30 said_since_mark "left alt" || fail "Orca did not hear Alt"
+  xdotool key f
+  wait_until 30 said_since_mark "クリア(C)"
+  xdotool keyup alt
   expect_speech file-menu "クリア(C)"
 }
 
@@ -80,8 +83,6 @@ scenario() {
   expect_speech save-state "終了時の状態を保存(S) check box not checked."
   press Return
   expect_speech checked "閉じる push button."
-  # The menu bar still holds the keyboard, where Alt would let it go; Escape does so first.
-  press Escape
   open_file_menu
   press Right
   expect_speech save-state-checked "終了時の状態を保存(S) check box checked."
