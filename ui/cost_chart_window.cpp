@@ -17,11 +17,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace tarvola {
@@ -64,11 +63,13 @@ QSize CostChartView::sizeHint() const {
 void CostChartView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   PaintCostChart(painter, QRectF(rect()), chart_, PaletteColours(palette()));
-  if (!hasFocus()) return;
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.backgroundColor = palette().color(backgroundRole());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  // Reached by the keyboard, the picture shows a frame in the highlight colour; the style's focus
+  // frame would tint the whole picture.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  painter.resetTransform();
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 CostChartWindow::CostChartWindow(Services services, LastFolder& lastFolder, QWidget* parent)
