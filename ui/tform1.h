@@ -218,8 +218,8 @@ class TForm1 : public QMainWindow {
   LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         int labelSpacing);
   ResultLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
-  // Names and descriptions for assistive technology, and the result sentences as Tab stops
-  // while it is active.
+  // Names and descriptions for assistive technology, the result sentences as Tab stops while a
+  // screen reader runs, and the notice of changed results.
   void DescribeControls();
   UpDown* MakeUpDown(QWidget* parent, const char* name, QRect geometry, LabeledEdit* associate);
   QRadioButton* MakeRadioButton(QWidget* parent, const char* name, QRect geometry);

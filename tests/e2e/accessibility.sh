@@ -49,11 +49,16 @@ set_screen_reader_flag() {
 
 ORCA_LOG=
 
+# Ends the scenario as not run where Orca, or the library it reads the bus with, is missing.
+require_orca() {
+  command -v orca >/dev/null || skip "Orca, the screen reader, is not installed"
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+}
+
 # Starts Orca with settings of its own in the scenario's folder: no speech synthesizer (what it
 # would say is still written to its debug log), no braille, no sounds, and a debug log written
-# out line by line, so that the scenario reads what Orca says as it says it. Skipped without Orca.
+# out line by line, so that the scenario reads what Orca says as it says it.
 start_orca() {
-  command -v orca >/dev/null || skip "Orca, the screen reader, is not installed"
   local settings=$WORK/orca
   mkdir -p "$settings"
   cat >"$settings/user-settings.conf" <<'EOF'

@@ -1,6 +1,7 @@
 // The main window as assistive technology reads it through QAccessible: names, roles, states and
-// descriptions, the Tab stops of the results while assistive technology is on, the notice of a
-// changed result, and the contrast of every text under a light and a dark palette.
+// descriptions, the values of the fields with arrows, every menu item in its place, the Tab stops
+// of the results while a screen reader runs (and as the desktop turns it on and off), the notices
+// of changed results, and the contrast of every text under a light and a dark palette.
 #include "ui/tform1.h"
 
 #include "resources/app_icon.h"

@@ -1,6 +1,7 @@
 // The chart window reached from the main window: the command's state, one window that follows
-// every change of the inputs, Escape and the main window closing it, and its two saves (the SVG
-// the same bytes as tarvola-cli chart writes).
+// every change of the inputs, how assistive technology reads it, its text following the main
+// window's scale, Escape and the main window closing it, and its two saves (the SVG the same bytes
+// as tarvola-cli chart writes).
 #include "ui/cost_chart_window.h"
 
 #include "output/break_even_text.h"

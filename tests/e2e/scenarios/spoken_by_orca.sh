@@ -32,6 +32,7 @@ open_file_menu() {
 }
 
 scenario() {
+  require_orca
   start_accessibility_bus
   start_and_wait_for_main_window "$PROGRAM_COPY"
   wait_for_stable_geometry "$MAIN_WINDOW" >/dev/null || fail "the window did not settle"
