@@ -13,6 +13,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/instance_guard.h"
 #include "resources/app_texts.h"
+#include "ui/screen_reader_status.h"
 #include "ui/tform1.h"
 #include "ui/window_font.h"
 
@@ -71,6 +72,7 @@ class AfterFirstFrame : public QObject {
 };
 
 int RunProgram(int argc, char** argv) {
+  KeepAccessibilityBridgeReady();  // a screen reader started later reaches the window
   QApplication application(argc, argv);
   // Menus, boxes and dialogs in the window's Japanese face, so every text is drawn from one font.
   QFont applicationFont = QApplication::font();

@@ -1,4 +1,4 @@
-// Tab stops that exist only while assistive technology is active.
+// Tab stops that exist only while a screen reader runs.
 #include "ui/assistive_tab_stops.h"
 
 namespace tarvola {
@@ -6,17 +6,14 @@ namespace tarvola {
 AssistiveTabStops::AssistiveTabStops(QWidget* before, std::vector<QWidget*> stops, QWidget* after)
     : before_(before), stops_(stops.begin(), stops.end()), after_(after) {
   for (const QPointer<QWidget>& stop : stops_) stop->setFocusPolicy(Qt::NoFocus);
-  QAccessible::installActivationObserver(this);
-  if (QAccessible::isActive()) accessibilityActiveChanged(true);
+  QObject::connect(&screenReader_, &ScreenReaderStatus::runningChanged, &screenReader_,
+                   [this](bool running) { Place(running); });
+  if (screenReader_.Running()) Place(true);
 }
 
-AssistiveTabStops::~AssistiveTabStops() {
-  QAccessible::removeActivationObserver(this);
-}
-
-void AssistiveTabStops::accessibilityActiveChanged(bool active) {
+void AssistiveTabStops::Place(bool shown) {
   if (!before_ || !after_) return;
-  if (!active) {
+  if (!shown) {
     for (const QPointer<QWidget>& stop : stops_) {
       if (!stop) continue;
       if (stop->hasFocus()) after_->setFocus(Qt::TabFocusReason);

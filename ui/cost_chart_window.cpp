@@ -8,14 +8,18 @@
 #include "resources/app_texts.h"
 #include "ui/cost_chart_painter.h"
 #include "ui/file_write_confirmation.h"
+#include "ui/window_font.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -37,6 +41,7 @@ std::string PngBytes(const CostChartGeometry& chart) {
 CostChartView::CostChartView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("CostChartView"));
   setAccessibleName(QStringLiteral("回数ごとの金額のグラフ"));
+  setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(static_cast<int>(kChartWidth / 2), static_cast<int>(kChartHeight / 2));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -46,13 +51,25 @@ void CostChartView::SetGeometry(CostChartGeometry chart) {
   update();
 }
 
+void CostChartView::SetScale(double scale) {
+  scale_ = scale;
+  updateGeometry();
+}
+
 QSize CostChartView::sizeHint() const {
-  return {static_cast<int>(kChartWidth), static_cast<int>(kChartHeight)};
+  return {static_cast<int>(kChartWidth * scale_), static_cast<int>(kChartHeight * scale_)};
 }
 
 void CostChartView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   PaintCostChart(painter, QRectF(rect()), chart_, PaletteColours(palette()));
+  // Reached by the keyboard, the picture shows a frame in the highlight colour; the style's focus
+  // frame would tint the whole picture.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  painter.resetTransform();
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 CostChartWindow::CostChartWindow(Services services, LastFolder& lastFolder, QWidget* parent)
@@ -68,7 +85,6 @@ CostChartWindow::CostChartWindow(Services services, LastFolder& lastFolder, QWid
   sentences_->setWordWrap(true);
   sentences_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   sentences_->setFocusPolicy(Qt::StrongFocus);
-  sentences_->setAccessibleName(QStringLiteral("回数ごとの比較の結果"));
 
   saveSvg_ = new QPushButton(QStringLiteral("SVGで保存(&S)..."), this);
   saveSvg_->setObjectName(QStringLiteral("SaveSvgButton"));
@@ -86,6 +102,7 @@ CostChartWindow::CostChartWindow(Services services, LastFolder& lastFolder, QWid
   layout->addWidget(view_, 1);
   layout->addWidget(sentences_);
   layout->addLayout(buttons);
+  setTabOrder(view_, sentences_);
   setTabOrder(sentences_, saveSvg_);
   setTabOrder(saveSvg_, savePng_);
   setTabOrder(savePng_, close_);
@@ -105,6 +122,23 @@ void CostChartWindow::ShowInputs(const ComparisonInputs& inputs) {
   sentences_->setText(lines.join(QLatin1Char('\n')));
   // The picture's text alternative: what the sentences below it say.
   view_->setAccessibleDescription(lines.join(QLatin1Char(' ')));
+}
+
+void CostChartWindow::FollowFont(const QFont& font) {
+  setFont(font);
+  // The chart's labels are drawn for text of the designed size on its canvas.
+  view_->SetScale(static_cast<double>(QFontInfo(font).pixelSize()) /
+                  PointsToPixels(kDesignedFontPoints));
+  if (isVisible()) resize(size().expandedTo(sizeHint()).boundedTo(FreeScreenArea().size()));
+}
+
+void CostChartWindow::FitToScreen() {
+  resize(sizeHint().boundedTo(FreeScreenArea().size()));
+}
+
+QRect CostChartWindow::FreeScreenArea() const {
+  const QScreen* shown = screen();
+  return shown ? shown->availableGeometry() : QRect(QPoint(), sizeHint());
 }
 
 QString CostChartWindow::SentencesText() const {

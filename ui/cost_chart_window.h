@@ -20,7 +20,8 @@ class QPushButton;
 
 namespace tarvola {
 
-// The chart drawn to the widget's size in the palette's colours.
+// The chart drawn to the widget's size in the palette's colours. It takes the focus, so that a
+// screen reader reaches the picture and reads its text alternative.
 class CostChartView : public QWidget {
   Q_OBJECT
 
@@ -29,6 +30,8 @@ class CostChartView : public QWidget {
 
   void SetGeometry(CostChartGeometry chart);
   const CostChartGeometry& Geometry() const { return chart_; }
+  // The preferred size is the chart's canvas times `scale`.
+  void SetScale(double scale);
   QSize sizeHint() const override;
 
  protected:
@@ -36,6 +39,7 @@ class CostChartView : public QWidget {
 
  private:
   CostChartGeometry chart_;
+  double scale_ = 1;
 };
 
 class CostChartWindow : public QWidget {
@@ -49,6 +53,14 @@ class CostChartWindow : public QWidget {
   // Draws the chart and writes the sentences for `inputs`.
   void ShowInputs(const ComparisonInputs& inputs);
 
+  // Shows the text in `font` (the main window's, which its resize rule scales) and the picture
+  // at the same scale, so that its labels keep their size beside the text; the window grows to
+  // its new size as far as the screen allows.
+  void FollowFont(const QFont& font);
+
+  // Gives the window its preferred size, as far as the screen's free area allows.
+  void FitToScreen();
+
   // The figures, the trip range and the sentences shown now.
   const BreakEven& Figures() const { return figures_; }
   int MaxTrips() const { return view_->Geometry().maxTrips; }
@@ -59,6 +71,8 @@ class CostChartWindow : public QWidget {
   void SavePng();
 
  private:
+  // The part of the window's screen that panels leave free.
+  QRect FreeScreenArea() const;
   void SaveAs(const QString& filter, const QString& extension, QString& lastName,
               const std::function<std::string()>& bytes);
 

@@ -2,6 +2,7 @@
 // limit on typed length that leaves text set by the program alone.
 #include "ui/labeled_edit.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -86,6 +87,17 @@ std::optional<char32_t> LabeledEdit::TypedCharacter(const QKeyEvent& event) {
   const QList<uint> codePoints = event.text().toUcs4();
   if (codePoints.isEmpty()) return std::nullopt;
   return static_cast<char32_t>(codePoints.front());
+}
+
+QRect LabeledEdit::CharacterRect(int offset) const {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size()) return {};
+  // Measured from the caret, whose place already holds the alignment and the scrolled offset.
+  const QFontMetrics metrics(font());
+  const QRect caret = cursorRect();
+  const int left = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition())) +
+                   metrics.horizontalAdvance(shown.left(offset));
+  return {left, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
 }
 
 bool LabeledEdit::AcceptsTypedCharacter(char32_t typed) const {

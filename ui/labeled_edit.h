@@ -49,6 +49,9 @@ class LabeledEdit : public QLineEdit {
   // event's text.
   static std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
+  // Where the character at `offset` is drawn, in the edit's coordinates; empty past the text.
+  QRect CharacterRect(int offset) const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -12,13 +12,14 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
-void ResultLabel::SetSentence(const QString& sentence) {
-  if (sentence == sentence_) return;
+bool ResultLabel::SetSentence(const QString& sentence) {
+  if (sentence == sentence_) return false;
   const QString previous = sentence_;
   sentence_ = sentence;
   setAccessibleName(sentence);  // announces the change of name
   QAccessibleTextUpdateEvent event(this, 0, previous, sentence);
   QAccessible::updateAccessibility(&event);
+  return true;
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {

@@ -14,8 +14,8 @@ class ResultLabel : public QLabel {
   explicit ResultLabel(QWidget* parent);
 
   // The sentence assistive technology reads; a change is announced as a new name and a new
-  // text, so that a screen reader speaks it.
-  void SetSentence(const QString& sentence);
+  // text, so that a screen reader speaks it. True when the sentence changed.
+  bool SetSentence(const QString& sentence);
   const QString& Sentence() const { return sentence_; }
 
  protected:

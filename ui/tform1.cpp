@@ -16,10 +16,12 @@
 #include "ui/grid_panel.h"
 #include "ui/labeled_edit.h"
 #include "ui/plan_window.h"
+#include "ui/result_announcer.h"
 #include "ui/result_label.h"
 #include "ui/scaling.h"
 #include "ui/up_down.h"
 #include "ui/window_font.h"
+#include "ui/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +115,7 @@ QAction* AddSeparator(QWidget* level, const char* name) {
 
 // A named item that opens a submenu; the submenu widget carries the same name.
 QAction* AddSubmenu(QWidget* level, const char* name, const QString& caption, bool enabled) {
-  auto* submenu = new QMenu(caption, level);
+  auto* submenu = new WindowMenu(caption, level);
   submenu->setObjectName(QString::fromLatin1(name));
   QAction* action = submenu->menuAction();
   action->setObjectName(QString::fromLatin1(name));
@@ -321,6 +323,7 @@ void TForm1::DescribeControls() {
   // Read in the order of the window: the line of the fare, the coupon lines, the pass lines.
   assistiveTabStops_ = std::make_unique<AssistiveTabStops>(
       LabeledEdit5, std::vector<QWidget*>{Label1, Label2, Label4, Label3, Label5}, Button1);
+  resultAnnouncer_ = new ResultAnnouncer(this, {Label1, Label2, Label4, Label3, Label5, Button1});
 }
 
 // One row of a menu table: an item (plain or with a check mark), a separator, a submenu whose
@@ -401,7 +404,7 @@ void TForm1::BuildPopupMenu() {
       {R::CheckItem, &TForm1::Save2, "Save2", "終了時の状態を保存(&Z)", true, &TForm1::Save2Click},
       {R::Item, &TForm1::Exit2, "Exit2", "終了(&E)", true, &TForm1::Button1Click},
   };
-  PopupMenu1 = new QMenu(this);
+  PopupMenu1 = new WindowMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   AddMenuRows(PopupMenu1, kRows);
   FinishMenuLevel(PopupMenu1);
@@ -632,11 +635,16 @@ void TForm1::ShowSpokenResults() {
     const QString before = id == LabelId::Label1   ? fareLine
                            : id == LabelId::Label3 ? passLine
                                                    : QString();
-    label->SetSentence(before + label->text());
+    if (label->SetSentence(before + label->text())) {
+      resultAnnouncer_->Changed(label, label->Sentence());
+    }
   }
   const bool verdictShown = model_.Button1().caption != ComparisonForm::kCloseCaption;
-  Button1->setAccessibleDescription(verdictShown ? Button1->text()
-                                                 : FromUtf8(accessible_texts::Button1Hint));
+  const QString verdict = verdictShown ? Button1->text() : QString();
+  const QString description = verdictShown ? verdict : FromUtf8(accessible_texts::Button1Hint);
+  if (Button1->accessibleDescription() == description) return;
+  Button1->setAccessibleDescription(description);
+  resultAnnouncer_->Changed(Button1, verdict);
 }
 
 void TForm1::CarryOutEffects(const std::vector<FormEffect>& effects) {
@@ -708,7 +716,11 @@ void TForm1::CSV1Click() {
 }
 
 void TForm1::Chart1Click() {
-  if (!chartWindow_) chartWindow_ = new CostChartWindow(services_, LastFolder, this);
+  if (!chartWindow_) {
+    chartWindow_ = new CostChartWindow(services_, LastFolder, this);
+    chartWindow_->FollowFont(centralWidget()->font());
+    chartWindow_->FitToScreen();
+  }
   chartWindow_->ShowInputs(model_.CurrentInputs());
   chartWindow_->show();
   chartWindow_->raise();
@@ -857,6 +869,7 @@ void TForm1::FollowWidthWithHeight() {
 void TForm1::ScaleContents(int m, int d) {
   windowFontPoints_ = std::max(1, MulDiv(windowFontPoints_, m, d));
   centralWidget()->setFont(WindowFont(windowFontPoints_));
+  if (chartWindow_) chartWindow_->FollowFont(centralWidget()->font());
   const int boundHeight = FontBoundHeight();
   for (QWidget* control : scaledControls_) {
     QRect geometry = ScaledGeometry(control->geometry(), m, d);

@@ -30,7 +30,8 @@
 //   Copy1Click (Copy1, Copy2), TXT1Click (TXT1, TXT2), Mail1Click (Mail1, Mail2),
 //   CSV1Click (CSV1, CSV2) -> ReportCommands (the report's three outlets and the worksheet)
 //   Chart1Click (Chart1, Chart2) -> CostChartWindow, made on first use; ShowModelState keeps it
-//                         following the inputs, closing the window closes it
+//                         following the inputs, ScaleContents its text size, closing the window
+//                         closes it
 //   Plan1Click (Plan1, Plan2) -> PlanWindow, made on first use, the same way; FormCloseQuery has
 //                         it keep its inputs in the settings file when the save-state option is on
 //   DeskTopClick, StartUpClick, Menu1Click -> ShortcutCommands
@@ -75,6 +76,7 @@ class EditableComboBox;
 class GridPanel;
 class LabeledEdit;
 class PlanWindow;
+class ResultAnnouncer;
 class UpDown;
 
 class TForm1 : public QMainWindow {
@@ -228,8 +230,8 @@ class TForm1 : public QMainWindow {
   LabeledEdit* MakeEdit(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         int labelSpacing);
   ResultLabel* MakeResultLabel(QWidget* parent, const char* name, QRect geometry);
-  // Names and descriptions for assistive technology, and the result sentences as Tab stops
-  // while it is active.
+  // Names and descriptions for assistive technology, the result sentences as Tab stops while a
+  // screen reader runs, and the notice of changed results.
   void DescribeControls();
   UpDown* MakeUpDown(QWidget* parent, const char* name, QRect geometry, LabeledEdit* associate);
   QRadioButton* MakeRadioButton(QWidget* parent, const char* name, QRect geometry);
@@ -252,7 +254,8 @@ class TForm1 : public QMainWindow {
   void ShowTripKind();
   void ShowRadioButtons();
   void ShowChartState();
-  // The whole sentences the result labels read as, and the verdict as the button's description.
+  // The whole sentences the result labels read as, and the verdict as the button's description;
+  // the ones that changed are spoken wherever the focus is.
   void ShowSpokenResults();
   void CarryOutEffects(const std::vector<FormEffect>& effects);
 
@@ -287,6 +290,7 @@ class TForm1 : public QMainWindow {
   std::array<LabeledEdit*, kEditCount> FNumberEdits{};  // the six edits that take the number style
   std::vector<QWidget*> scaledControls_;  // everything inside the group boxes but caption labels
   std::unique_ptr<AssistiveTabStops> assistiveTabStops_;
+  ResultAnnouncer* resultAnnouncer_ = nullptr;  // speaks changed results wherever the focus is
   int windowFontPoints_;
 };
 

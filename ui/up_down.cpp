@@ -38,6 +38,15 @@ void UpDown::ShowPosition(int position, int minimum, int maximum) {
   QAccessible::updateAccessibility(&event);
 }
 
+void UpDown::Step(int delta) {
+  const int before = position_;
+  emit stepped(delta);
+  // Whoever keeps the position has shown the new one by now.
+  if (position_ == before || !associate_) return;
+  QAccessibleValueChangeEvent event(associate_, position_);
+  QAccessible::updateAccessibility(&event);
+}
+
 QRect UpDown::UpperHalf() const {
   return QRect(0, 0, width(), height() / 2);
 }
@@ -78,7 +87,7 @@ void UpDown::mousePressEvent(QMouseEvent* event) {
   if (associate_) associate_->setFocus(Qt::MouseFocusReason);
   pressedDelta_ = UpperHalf().contains(event->position().toPoint()) ? 1 : -1;
   update();
-  emit stepped(pressedDelta_);
+  Step(pressedDelta_);
   repeatTimer_.start(kFirstRepeatDelayMs);
 }
 
@@ -96,7 +105,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == associate_ && isEnabled()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      emit stepped(key == Qt::Key_Up ? 1 : -1);
+      Step(key == Qt::Key_Up ? 1 : -1);
       return true;
     }
   }
@@ -106,7 +115,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event) {
 void UpDown::Repeat() {
   if (pressedDelta_ == 0) return;
   repeatTimer_.setInterval(kRepeatIntervalMs);
-  emit stepped(pressedDelta_);
+  Step(pressedDelta_);
 }
 
 void UpDown::StopRepeating() {

@@ -1,7 +1,8 @@
 // A small pair of arrow buttons bound to an edit. Each press of an arrow, and the Up and Down keys
 // in the bound edit, report a step of +1 or -1, and whoever keeps the position writes it into the
-// edit and shows it here, for assistive technology to read. Holding an arrow repeats the step;
-// pressing one gives the bound edit the focus.
+// edit and shows it here, for assistive technology to read. A step that moves the position is
+// announced as the bound edit's new value too, since that edit has the focus. Holding an arrow
+// repeats the step; pressing one gives the bound edit the focus.
 #pragma once
 
 #include <QPointer>
@@ -30,7 +31,7 @@ class UpDown : public QWidget {
   int Maximum() const { return maximum_; }
 
   // A step asked for from outside the arrows (assistive technology), reported as theirs are.
-  void RequestStep(int delta) { emit stepped(delta); }
+  void RequestStep(int delta) { Step(delta); }
 
  signals:
   void stepped(int delta);
@@ -43,6 +44,7 @@ class UpDown : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Step(int delta);
   QRect UpperHalf() const;
   QRect LowerHalf() const;
   void Repeat();

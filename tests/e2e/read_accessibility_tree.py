@@ -8,6 +8,7 @@
     read_accessibility_tree.py check-items       the menu items read as checked or unchecked
     read_accessibility_tree.py named PREFIX      the shown objects whose name starts with PREFIX:
                                                  role, name, description, text
+    read_accessibility_tree.py on-bus            the program is on the bus (waits for it)
 
 Exit status 0 when the check holds, 1 with a message when it does not, 2 when the program is not
 on the bus.
@@ -134,7 +135,7 @@ def named(app, prefix):
 
 def main():
     checks = {"inputs": check_inputs, "focused": focused, "button": button,
-              "check-items": check_items}
+              "check-items": check_items, "on-bus": lambda app: []}
     if len(sys.argv) == 3 and sys.argv[1] == "named":
         problems = named(application(), sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] in checks:

@@ -1,6 +1,7 @@
 // The main window as assistive technology reads it through QAccessible: names, roles, states and
-// descriptions, the Tab stops of the results while assistive technology is on, the notice of a
-// changed result, and the contrast of every text under a light and a dark palette.
+// descriptions, the values of the fields with arrows, every menu item in its place, the Tab stops
+// of the results while a screen reader runs (and as the desktop turns it on and off), the notices
+// of changed results, and the contrast of every text under a light and a dark palette.
 #include "ui/tform1.h"
 
 #include "resources/app_icon.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -121,11 +123,11 @@ TEST_F(AccessibilityTest, EveryInputHasItsOwnNameAndDescription) {
       {form_.LabeledEdit2, QAccessible::EditableText, "通う回数", "1から180回まで"},
       {form_.UpDown2, QAccessible::SpinBox, "通う回数の増減", "1から180回まで"},
       {form_.RadioButton1, QAccessible::RadioButton, "回数券の値段を運賃の枚数分で指定",
-       "枚分の金額で、"},
+       "運賃の何枚分か"},
       {form_.LabeledEdit3, QAccessible::EditableText, "回数券1冊の値段（運賃の枚数分）",
        "1から100枚分まで"},
       {form_.UpDown3, QAccessible::SpinBox, "回数券1冊の値段（運賃の枚数分）の増減", "1から100"},
-      {form_.RadioButton2, QAccessible::RadioButton, "回数券の値段を金額で指定", "円で、"},
+      {form_.RadioButton2, QAccessible::RadioButton, "回数券の値段を金額で指定", "円で入れます"},
       {form_.LabeledEdit6, QAccessible::EditableText, "回数券1冊の値段（円）", "円で、"},
       {form_.LabeledEdit4, QAccessible::EditableText, "回数券1冊の枚数", "1から100枚まで"},
       {form_.UpDown4, QAccessible::SpinBox, "回数券1冊の枚数の増減", "1から100枚まで"},
@@ -166,6 +168,51 @@ TEST_F(AccessibilityTest, EveryInputHasItsOwnNameAndDescription) {
   }
   // The pass hint explains the pass edit, so it is the edit's tooltip.
   EXPECT_EQ(form_.LabeledEdit5->toolTip(), Q("定期券の金額を入れて下さい"));
+}
+
+// A choice says in a whole sentence what choosing it does, not the words that follow it on screen.
+TEST_F(AccessibilityTest, ChoicesAreDescribedInWholeSentences) {
+  for (QRadioButton* choice : {form_.RadioButton1, form_.RadioButton2}) {
+    const QString description = Accessible(choice)->text(QAccessible::Description);
+    SCOPED_TRACE(description.toStdString());
+    EXPECT_TRUE(description.endsWith(Q("。")));
+    EXPECT_TRUE(description.contains(Q("回数券1冊の値段")));
+  }
+}
+
+// A field with spin arrows holds a value with its limits, as the arrows do, so that a screen
+// reader hears the field's new value when Up or Down changes it.
+TEST_F(AccessibilityTest, FieldsWithArrowsHoldTheirValue) {
+  QTest::keyClicks(form_.LabeledEdit1, QStringLiteral("230"));
+  const struct {
+    LabeledEdit* field;
+    int value;
+    int maximum;
+  } fields[] = {
+      {form_.LabeledEdit2, 10, 180}, {form_.LabeledEdit3, 10, 100}, {form_.LabeledEdit4, 11, 100}};
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.field->objectName().toStdString());
+    QAccessibleInterface* accessible = Accessible(field.field);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, 10), field.field->text());
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), field.value);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), field.maximum);
+    QTest::keyClick(field.field, Qt::Key_Up);
+    EXPECT_EQ(value->currentValue().toInt(), field.value + 1);
+    // The text is one run without attributes, which a screen reader reads in one piece.
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(accessible->textInterface()->attributes(1, &start, &end), QString());
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, field.field->text().size());
+  }
+  // The other fields hold text only.
+  EXPECT_EQ(Accessible(form_.LabeledEdit1)->valueInterface(), nullptr);
+  EXPECT_EQ(Accessible(form_.LabeledEdit5)->valueInterface(), nullptr);
 }
 
 // A spin is a spin box with its value and limits; setting the value or its increase and
@@ -269,6 +316,15 @@ bool WasSent(QObject* object, QAccessible::Event type) {
   return false;
 }
 
+// Records the events sent to assistive technology while it runs `work`.
+template <typename Work>
+void RecordEventsOf(Work work) {
+  SentEvents().clear();
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&RecordEvent);
+  work();
+  QAccessible::installUpdateHandler(previous);
+}
+
 // Qt hands notices on only while assistive technology listens, which takes the accessibility bus
 // of a desktop: these tests run again on a private one (ui_window_tests.assistive_technology).
 class AssistiveTechnologyListeningTest : public AccessibilityTest {
@@ -286,10 +342,9 @@ class AssistiveTechnologyListeningTest : public AccessibilityTest {
 // sentence; sentences that stay the same are not announced again.
 TEST_F(AssistiveTechnologyListeningTest, ChangedResultsAreAnnounced) {
   TypeFareAndPass();
-  SentEvents().clear();
-  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&RecordEvent);
-  QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("0"));  // the pass price 94300
-  QAccessible::installUpdateHandler(previous);
+  RecordEventsOf([this] {
+    QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("0"));  // the pass price 94300
+  });
 
   for (ResultLabel* changed : {form_.Label3, form_.Label5}) {
     SCOPED_TRACE(changed->objectName().toStdString());
@@ -311,6 +366,95 @@ TEST_F(AssistiveTechnologyListeningTest, ResultsAreTabStopsFromTheStart) {
   const std::vector<QWidget*> withResults = {form.Label1, form.Label2, form.Label4,
                                              form.Label3, form.Label5, form.Button1};
   EXPECT_EQ(TabFrom(form.LabeledEdit5, form.Button1), withResults);
+}
+
+// The notice of changed results, a notification to assistive technology.
+QAccessibleInterface* NoticeOf(TForm1& form) {
+  return Accessible(form.findChild<QObject*>(QStringLiteral("ResultNotice")));
+}
+
+// Up and Down in a field with arrows tell assistive technology the field's new value, so that a
+// screen reader speaks it while the focus stays in the field; the result the step changes follows
+// as a notice once the inputs rest.
+TEST_F(AssistiveTechnologyListeningTest, StepsInAFieldAreAnnouncedWithTheirResult) {
+  QTest::keyClicks(form_.LabeledEdit1, QStringLiteral("230"));
+  form_.LabeledEdit2->setFocus(Qt::TabFocusReason);
+  QObject* notice = NoticeOf(form_)->object();
+  bool noticed = false;
+  RecordEventsOf([&] {
+    QTest::keyClick(form_.LabeledEdit2, Qt::Key_Up);
+    EXPECT_TRUE(WasSent(form_.LabeledEdit2, QAccessible::ValueChanged));
+    noticed = QTest::qWaitFor([&] { return WasSent(notice, QAccessible::ObjectShow); });
+  });
+  ASSERT_TRUE(noticed);
+  EXPECT_EQ(form_.LabeledEdit2->text(), QStringLiteral("11"));
+  EXPECT_TRUE(NoticeOf(form_)->text(QAccessible::Name).startsWith(NameOf(form_.Label1)));
+  EXPECT_TRUE(NameOf(form_.Label1).contains(Q("往復11回通うと、")));
+  EXPECT_EQ(QApplication::focusWidget(), form_.LabeledEdit2);
+}
+
+// A changed result is spoken wherever the focus is: once the typing rests, the changed sentences
+// (the verdict among them) come as one notification, which a screen reader speaks as it appears;
+// sentences that stayed the same are left out.
+TEST_F(AssistiveTechnologyListeningTest, ChangedResultsAreSpokenAsANotice) {
+  QAccessibleInterface* notice = NoticeOf(form_);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(notice->parent()->object(), &form_);
+  TypeFareAndPass();
+  form_.LabeledEdit5->setFocus(Qt::TabFocusReason);
+  // What the first inputs changed is noticed first.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return notice->text(QAccessible::Name).contains(NameOf(form_.Label1)); }));
+  bool noticed = false;
+  RecordEventsOf([&] {
+    QTest::keyClicks(form_.LabeledEdit5, QStringLiteral("0"));  // the pass price 94300
+    noticed = QTest::qWaitFor([&] { return WasSent(notice->object(), QAccessible::ObjectShow); });
+  });
+  ASSERT_TRUE(noticed);
+  const QString spoken = notice->text(QAccessible::Name);
+  EXPECT_EQ(spoken, NameOf(form_.Label3) + u' ' + NameOf(form_.Label5) + u' ' +
+                        Accessible(form_.Button1)->text(QAccessible::Description));
+  EXPECT_EQ(QApplication::focusWidget(), form_.LabeledEdit5);
+}
+
+// Sets the desktop's screen reader flag on the session bus, as a desktop does when its screen
+// reader is turned on or off; the flag is on again at the end.
+class ScreenReaderFlag {
+ public:
+  ScreenReaderFlag() = default;
+  ~ScreenReaderFlag() { Set(true); }
+  ScreenReaderFlag(const ScreenReaderFlag&) = delete;
+  ScreenReaderFlag& operator=(const ScreenReaderFlag&) = delete;
+
+  static bool Set(bool on) {
+    return QProcess::execute(
+               QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                QStringLiteral("string:org.a11y.Status"),
+                QStringLiteral("string:ScreenReaderEnabled"),
+                on ? QStringLiteral("variant:boolean:true")
+                   : QStringLiteral("variant:boolean:false")}) == 0;
+  }
+};
+
+// The result Tab stops follow the desktop's screen reader while the window is open: they go when
+// the screen reader is turned off and come back when it is turned on again.
+TEST_F(AssistiveTechnologyListeningTest, ResultTabStopsFollowTheScreenReaderWhileOpen) {
+  TypeFareAndPass();
+  const auto afterThePassPrice = [this] {
+    form_.LabeledEdit5->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_.LabeledEdit5, Qt::Key_Tab);
+    return QApplication::focusWidget();
+  };
+  ASSERT_EQ(afterThePassPrice(), form_.Label1);
+  const ScreenReaderFlag flag;
+  ASSERT_TRUE(ScreenReaderFlag::Set(false));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return afterThePassPrice() == form_.Button1; }));
+  ASSERT_TRUE(ScreenReaderFlag::Set(true));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return afterThePassPrice() == form_.Label1; }));
 }
 
 // The button says what Enter does: it closes; the verdict it shows is its description.
@@ -352,6 +496,27 @@ TEST_F(AccessibilityTest, SaveStateItemsAreCheckableWithTheirState) {
     EXPECT_TRUE(form_.Save2->isChecked()) << "the twin takes the mark";
     item->setChecked(false);
     (item == form_.Save1 ? form_.Save2 : form_.Save1)->setChecked(false);
+  }
+}
+
+// Every menu of the window finds each of its items at the place it has, whatever the item's
+// role: a screen reader skips an item whose menu does not know its index.
+TEST_F(AccessibilityTest, MenusFindEveryItem) {
+  const QList<QMenu*> menus = form_.findChildren<QMenu*>();
+  ASSERT_GE(menus.size(), 7);
+  for (QMenu* menu : menus) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    QAccessibleInterface* accessible = Accessible(menu);
+    EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(accessible->childCount(), menu->actions().size());
+    for (int index = 0; index < accessible->childCount(); ++index) {
+      QAccessibleInterface* item = accessible->child(index);
+      ASSERT_NE(item, nullptr);
+      SCOPED_TRACE(item->text(QAccessible::Name).toStdString());
+      EXPECT_EQ(accessible->indexOfChild(item), index);
+      EXPECT_EQ(item->parent()->object(), menu);
+      EXPECT_EQ(item->parent()->indexOfChild(item), index);
+    }
   }
 }
 

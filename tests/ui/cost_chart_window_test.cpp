@@ -1,6 +1,7 @@
 // The chart window reached from the main window: the command's state, one window that follows
-// every change of the inputs, Escape and the main window closing it, and its two saves (the SVG
-// the same bytes as tarvola-cli chart writes).
+// every change of the inputs, how assistive technology reads it, its text following the main
+// window's scale, Escape and the main window closing it, and its two saves (the SVG the same bytes
+// as tarvola-cli chart writes).
 #include "ui/cost_chart_window.h"
 
 #include "output/break_even_text.h"
@@ -11,11 +12,16 @@
 #include "ui/labeled_edit.h"
 #include "ui/tform1.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +127,62 @@ TEST_F(CostChartWindowTest, OneWindowFollowsEveryChangeOfTheInputs) {
   // The command raises the same window again.
   form_.Chart2->trigger();
   EXPECT_EQ(form_.findChildren<CostChartWindow*>().size(), 1);
+}
+
+// Assistive technology reads a window, a picture that takes the focus with the sentences as its
+// text alternative, and the sentences themselves under their own words, in that Tab order.
+TEST_F(CostChartWindowTest, ReadsAsAWindowWithAFocusablePictureAndItsSentences) {
+  TypeExample();
+  CostChartWindow* window = OpenChart();
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), QString::fromUtf8("回数ごとの比較"));
+
+  auto* view = window->findChild<CostChartView*>();
+  ASSERT_NE(view, nullptr);
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(view);
+  EXPECT_EQ(picture->role(), QAccessible::Graphic);
+  EXPECT_TRUE(picture->state().focusable);
+  EXPECT_EQ(picture->text(QAccessible::Description),
+            window->SentencesText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+
+  auto* sentences = window->findChild<QLabel*>(QStringLiteral("BreakEvenSentences"));
+  ASSERT_NE(sentences, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(sentences)->text(QAccessible::Name),
+            window->SentencesText());
+
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  view->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(view->hasFocus());
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), sentences);
+}
+
+// The chart window's text follows the main window's: a main window scaled to twice its width
+// doubles the text of the sentences and the buttons, and the picture's size with it.
+TEST_F(CostChartWindowTest, TextFollowsTheScaleOfTheMainWindow) {
+  TypeExample();
+  CostChartWindow* window = OpenChart();
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<CostChartView*>();
+  ASSERT_NE(view, nullptr);
+  const auto pixels = [](const QWidget* widget) { return QFontInfo(widget->font()).pixelSize(); };
+  const QSize designedPicture = view->sizeHint();
+  EXPECT_EQ(pixels(window), pixels(form_.LabeledEdit1));
+
+  const int chrome = form_.width() - form_.ClientSize().width();
+  form_.resize(2 * form_.ClientSize().width() + chrome, form_.height());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form_.WindowFontPoints() == 18; }));
+  const QWidget* texts[] = {window,
+                            window->findChild<QLabel*>(QStringLiteral("BreakEvenSentences")),
+                            window->findChild<QPushButton*>(QStringLiteral("CloseButton"))};
+  for (const QWidget* text : texts) {
+    SCOPED_TRACE(text->objectName().toStdString());
+    EXPECT_EQ(pixels(text), pixels(form_.LabeledEdit1));
+  }
+  EXPECT_EQ(view->sizeHint(), 2 * designedPicture);
 }
 
 TEST_F(CostChartWindowTest, EscapeAndTheMainWindowCloseIt) {

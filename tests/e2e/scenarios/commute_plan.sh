@@ -6,6 +6,9 @@
 # screen reader reads as "いちばん安い買い方は 40,280円". Typing 2027-07-31 as the last day (Alt+L)
 # gives the second worked example's 28,380 yen. Every input of the window is named, no name twice.
 # Escape closes it and the main window stays. Skipped without at-spi2-core or pyatspi.
+# shellcheck source=../accessibility.sh
+source "$E2E_DIR/accessibility.sh"
+
 write_plan_settings() {
   local line
   for line in "[PLAN]" first=2027-04-01 last=2027-09-30 weekdays=mon,tue,wed,thu,fri \
@@ -23,7 +26,9 @@ best_total_reads() {
 }
 
 scenario() {
+  require_pyatspi
   start_accessibility_bus
+  set_screen_reader_flag true
   write_plan_settings
   start_program "$PROGRAM_COPY" "$E2E_DIR/../cli/example_a.dat"
   local pid=$STARTED_PID main

@@ -5,13 +5,19 @@
 # filler; the results are reachable by Tab after the pass price, each read as its whole sentence;
 # the button is announced as closing, with the verdict as its description; the save-state item
 # is checkable with its state. Skipped without the at-spi2-core bus launcher or pyatspi.
+# shellcheck source=../accessibility.sh
+source "$E2E_DIR/accessibility.sh"
+
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
 # The focused object's line from the reader: role, name, description, text, separated by "|".
 focused_line() { read_tree focused; }
 
 scenario() {
+  require_pyatspi
   start_accessibility_bus
+  # What a screen reader does when it starts: tell every program that one listens.
+  set_screen_reader_flag true
   start_and_wait_for_main_window "$PROGRAM_COPY"
   wait_for_stable_geometry "$MAIN_WINDOW" >/dev/null || fail "the window did not settle"
   wait_until 10 is_active "$MAIN_WINDOW" || fail "the main window never became active"
