@@ -172,6 +172,22 @@ std::string DatesText(const std::vector<CivilDate>& dates) {
   return text;
 }
 
+std::string WeekdaysText(WeekdaySet weekdays) {
+  std::string text;
+  for (std::size_t day = 0; day < kWeekdayWords.size(); ++day) {
+    if ((weekdays & WeekdayBit(static_cast<Weekday>(day))) == 0) continue;
+    if (!text.empty()) text += ',';
+    text += kWeekdayWords[day];
+  }
+  return text;
+}
+
+std::string PointsText(const std::optional<RidePoints>& points) {
+  if (!points) return {};
+  return std::to_string(points->fromRide) + ":" + std::to_string(points->atPercent) + ":" +
+         std::to_string(points->afterPercent);
+}
+
 template <typename Number>
 std::string OptionalText(const std::optional<Number>& value) {
   return value ? std::to_string(*value) : std::string();
@@ -232,25 +248,13 @@ std::optional<Refusal> SetPlanInput(std::string_view name, std::string_view valu
 std::string PlanInputText(std::string_view name, const PlanInputs& in) {
   if (name == "first") return IsoDateText(in.first);
   if (name == "last") return IsoDateText(in.last);
-  if (name == "weekdays") {
-    std::string text;
-    for (std::size_t day = 0; day < kWeekdayWords.size(); ++day) {
-      if ((in.weekdays & WeekdayBit(static_cast<Weekday>(day))) == 0) continue;
-      if (!text.empty()) text += ',';
-      text += kWeekdayWords[day];
-    }
-    return text;
-  }
+  if (name == "weekdays") return WeekdaysText(in.weekdays);
   if (name == "holidays") return in.holidaysOff ? "on" : "off";
   if (name == "off") return DatesText(in.daysOff);
   if (name == "extra") return DatesText(in.extraDays);
   if (name == "rides-per-day") return std::to_string(in.ridesPerDay);
   if (name == "ic-fare") return OptionalText(in.icFare);
-  if (name == "points") {
-    if (!in.points) return {};
-    return std::to_string(in.points->fromRide) + ":" + std::to_string(in.points->atPercent) + ":" +
-           std::to_string(in.points->afterPercent);
-  }
+  if (name == "points") return PointsText(in.points);
   if (name == "ticket-fare") return OptionalText(in.ticketFare);
   if (name == "tickets-per-book") return OptionalText(in.ticketsPerBook);
   if (name == "fares-per-book") return OptionalText(in.faresPerBook);
