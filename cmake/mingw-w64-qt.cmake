@@ -6,7 +6,9 @@
 set(TARVOLA_MINGW_RUNTIME_DLLS ON)
 execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../tools/qt-windows-kit --prefix
   OUTPUT_VARIABLE TARVOLA_QT_KIT OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(TARVOLA_WINE_ENVIRONMENT WINEPATH=Z:${TARVOLA_QT_KIT}/bin)
+# The prefix's own home, so that its Desktop and other folders are folders of the prefix, not
+# links into the home of the user who runs the tests.
+set(TARVOLA_WINE_ENVIRONMENT WINEPATH=Z:${TARVOLA_QT_KIT}/bin HOME=${CMAKE_BINARY_DIR}/wine-home)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 
 list(APPEND CMAKE_FIND_ROOT_PATH ${TARVOLA_QT_KIT})
