@@ -29,6 +29,12 @@
 #include <string_view>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <vector>
+#endif
+
 namespace tarvola {
 namespace {
 
@@ -71,6 +77,22 @@ class AfterFirstFrame : public QObject {
   std::function<void()> work_;
 };
 
+// The data file named on the command line, as an absolute path. On Windows the arguments come
+// from the wide command line that Qt reads: the narrow ones hold only what the code page can.
+std::string CommandLineFile([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef _WIN32
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments()) {
+    arguments.push_back(PathToBytes(argument));
+  }
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  return FileCommands::CommandLineDataFile(static_cast<int>(pointers.size()), pointers.data());
+#else
+  return FileCommands::CommandLineDataFile(argc, argv);
+#endif
+}
+
 int RunProgram(int argc, char** argv) {
   KeepAccessibilityBridgeReady();  // a screen reader started later reaches the window
   QApplication application(argc, argv);
@@ -93,6 +115,10 @@ int RunProgram(int argc, char** argv) {
   if (guard.Acquire() == InstanceGuardOutcome::HeldElsewhere) {
     LoadQtTexts(qtTexts);
     QtMessageBoxes().Notice(QStringLiteral("既に起動されています。"));
+#ifdef _WIN32
+    // Windows lets a program come to the front only when the one in front allows it.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
     guard.ActivateRunningInstance();
     return 0;
   }
@@ -109,7 +135,7 @@ int RunProgram(int argc, char** argv) {
   QtClipboard clipboard;
   SystemClock clock;
   TForm1 form(Services{messageBoxes, fileDialogs, shell, clipboard, clock}, executablePath,
-              FileCommands::CommandLineDataFile(argc, argv));
+              CommandLineFile(argc, argv));
   const ActivationListener activationListener(guard, [&form] { BringWindowToFront(form); });
   // The window shows none of Qt's texts; its dialogs and context menus open later.
   const AfterFirstFrame deferredWork(form, [&qtTexts] { LoadQtTexts(qtTexts); });
@@ -122,7 +148,9 @@ int RunProgram(int argc, char** argv) {
 }  // namespace tarvola
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails and is reported
+#endif
   if (tarvola::AsksForVersion(argc, argv)) return tarvola::PrintVersion();
   return tarvola::RunProgram(argc, argv);
 }

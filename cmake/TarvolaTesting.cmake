@@ -22,6 +22,15 @@ if(CMAKE_CROSSCOMPILING)
   # Wine makes its prefix on first use; the tests wait for that, not each for its own.
   add_test(NAME wine.prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
   set_tests_properties(wine.prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS unit)
+  if(TARVOLA_QT)
+    # The window draws Japanese text: the prefix gets a Japanese font installed into it.
+    set(wine_environment ${CMAKE_CROSSCOMPILING_EMULATOR})
+    list(POP_BACK wine_environment)  # the variables without wine itself
+    add_test(NAME wine.japanese_font
+      COMMAND ${wine_environment} bash ${PROJECT_SOURCE_DIR}/tests/support/wine_japanese_font.sh)
+    set_tests_properties(wine.japanese_font PROPERTIES FIXTURES_SETUP wine_prefix
+      DEPENDS wine.prefix LABELS unit)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()

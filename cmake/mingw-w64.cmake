@@ -13,15 +13,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C and C++ runtimes linked in, so that each .exe runs without DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The C and C++ runtimes linked in, so that each .exe runs without DLLs beside it; mingw-w64-qt.cmake
+# keeps them as DLLs, shared with the Qt DLLs.
+if(NOT TARVOLA_MINGW_RUNTIME_DLLS)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 # Wide-character Win32 calls throughout; Windows 7 and later (SHGetKnownFolderPath).
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
 # Wine takes its code pages from the locale: a Japanese one of the build's own (made by
 # cmake/TarvolaTesting.cmake) gives code page 932 as on a Japanese Windows, whatever locale the
-# caller has.
+# caller has. TARVOLA_WINE_ENVIRONMENT: more variables for Wine, set by the file that includes
+# this one.
 set(CMAKE_CROSSCOMPILING_EMULATOR
   env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
-      WINEARCH=win64 DISPLAY= LOCPATH=${CMAKE_BINARY_DIR}/locale LC_ALL=ja_JP.UTF-8 wine)
+      WINEARCH=win64 DISPLAY= LOCPATH=${CMAKE_BINARY_DIR}/locale LC_ALL=ja_JP.UTF-8
+      ${TARVOLA_WINE_ENVIRONMENT} wine)

@@ -22,14 +22,22 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include "platform/system/folders.h"
+#endif
+
 namespace tarvola {
 namespace {
 
-// The XDG config home, or "" when the environment names no home folder.
+// The XDG config home, or "" when the environment names no home folder; on Windows %APPDATA%.
 std::string ConfigHomeOrNone() {
+#ifdef _WIN32
+  return UserSettingsHome();
+#else
   std::string folder;
   if (ConfigHome(ProcessEnvironment(), folder)) return {};
   return folder;
+#endif
 }
 
 const QString kDataFileFilter =
@@ -69,11 +77,16 @@ FileCommands::~FileCommands() {
 
 std::string FileCommands::CommandLineDataFile(int argc, const char* const* argv) {
   if (argc < 2 || *argv[1] == '\0') return {};
-  const std::filesystem::path argument(argv[1]);
+  // Taken as UTF-8, which on Windows is what the paths are inside the program; elsewhere the
+  // bytes pass unchanged.
+  const std::string_view bytes(argv[1]);
+  const std::filesystem::path argument(std::u8string(bytes.begin(), bytes.end()));
   if (argument.is_absolute()) return argv[1];
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
-  return error ? std::string(argv[1]) : absolute.string();
+  if (error) return argv[1];
+  const std::u8string absoluteBytes = absolute.u8string();
+  return {absoluteBytes.begin(), absoluteBytes.end()};
 }
 
 bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {

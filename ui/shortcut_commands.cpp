@@ -1,20 +1,30 @@
-// Shortcut commands: desktop entries written in one replacement and made executable.
+// Shortcut commands: desktop entries written in one replacement and made executable; on Windows
+// shell links written by the shell link object.
 #include "ui/shortcut_commands.h"
 
-#include "desktop/desktop_entry.h"
 #include "platform/qt/qt_text.h"
-#include "platform/system/atomic_file_write.h"
 #include "platform/system/path_names.h"
 #include "resources/app_texts.h"
 
+#ifdef _WIN32
+#include "platform/system/folders.h"
+
+#include <algorithm>
+#else
+#include "desktop/desktop_entry.h"
+#include "platform/system/atomic_file_write.h"
+
 #include <filesystem>
 #include <system_error>
+#endif
 
 namespace tarvola {
 namespace {
 
 constexpr char kConfirmation[] = " に登録しました。";
+#ifndef _WIN32
 constexpr char kIconName[] = "tarvola";
+#endif
 
 QString Quoted(const std::string& path) {
   return "\"" + PathFromBytes(path) + "\"";
@@ -22,11 +32,19 @@ QString Quoted(const std::string& path) {
 
 }  // namespace
 
+#ifdef _WIN32
+ShortcutCommands::ShortcutCommands(MessageBoxes& messageBoxes, std::string executablePath,
+                                   FolderLookup folderOf)
+    : messageBoxes_(messageBoxes),
+      executablePath_(std::move(executablePath)),
+      folderOf_(std::move(folderOf)) {}
+#else
 ShortcutCommands::ShortcutCommands(MessageBoxes& messageBoxes, std::string executablePath,
                                    Environment environment)
     : messageBoxes_(messageBoxes),
       executablePath_(std::move(executablePath)),
       environment_(std::move(environment)) {}
+#endif
 
 void ShortcutCommands::RegisterOnDesktop() {
   const std::optional<PreparedShortcut> shortcut = Prepare(Place::Desktop);
@@ -50,6 +68,42 @@ void ShortcutCommands::RegisterInApplicationsMenu() {
   Save(*shortcut);
 }
 
+#ifdef _WIN32
+std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Place place) {
+  if (executablePath_.empty()) {
+    messageBoxes_.Error(QStringLiteral("実行ファイルの場所がわかりません"));
+    return std::nullopt;
+  }
+  const ShortcutFolder kind = place == Place::Desktop     ? ShortcutFolder::kDesktop
+                              : place == Place::Autostart ? ShortcutFolder::kStartup
+                                                          : ShortcutFolder::kPrograms;
+  PreparedShortcut shortcut;
+  shortcut.folder = folderOf_(kind);
+  if (shortcut.folder.empty()) {
+    messageBoxes_.Error(QStringLiteral("登録先のフォルダが見つかりません"));
+    return std::nullopt;
+  }
+  shortcut.path = JoinedPath(shortcut.folder, std::string(AppCaption) + ".lnk");
+  return shortcut;
+}
+
+void ShortcutCommands::Save(const PreparedShortcut& shortcut) {
+  // A folder that does not exist yet is made now, after Yes.
+  if (const std::optional<Failure> failure = CreateFolders(shortcut.folder)) {
+    messageBoxes_.Error("フォルダ " + Quoted(shortcut.folder) + " を作成できません。" +
+                        FromUtf8(failure->error.message()));
+    return;
+  }
+  // The shell wants the target with the system's separators; Qt gives it with slashes.
+  std::string target = executablePath_;
+  std::replace(target.begin(), target.end(), '/', '\\');
+  if (const std::optional<Failure> failure = WriteShellLink(shortcut.path, target)) {
+    messageBoxes_.Error(FromUtf8(CannotCreateFileMessage(shortcut.path, failure->error.message())));
+    return;
+  }
+  messageBoxes_.Notice(PathFromBytes(shortcut.path) + FromUtf8(kConfirmation));
+}
+#else
 std::optional<ShortcutCommands::PreparedShortcut> ShortcutCommands::Prepare(Place place) {
   if (executablePath_.empty()) {
     messageBoxes_.Error(QStringLiteral("実行ファイルの場所がわかりません"));
@@ -108,5 +162,7 @@ void ShortcutCommands::Save(const PreparedShortcut& shortcut) {
   }
   messageBoxes_.Notice(PathFromBytes(shortcut.path) + FromUtf8(kConfirmation));
 }
+
+#endif
 
 }  // namespace tarvola

@@ -16,12 +16,22 @@ std::string ToUtf8(const QString& text) {
 }
 
 std::string PathToBytes(const QString& path) {
+#ifdef _WIN32
+  // Paths are UTF-8 inside the program on Windows; QFile::encodeName would give the ANSI code
+  // page, which cannot hold every name.
+  return ToUtf8(path);
+#else
   const QByteArray bytes = QFile::encodeName(path);
   return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+#endif
 }
 
 QString PathFromBytes(std::string_view path) {
+#ifdef _WIN32
+  return FromUtf8(path);
+#else
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+#endif
 }
 
 }  // namespace tarvola

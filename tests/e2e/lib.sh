@@ -151,8 +151,12 @@ read_cp932_file() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r'; }
 # regular expression, which ignores letter case), one per line.
 windows_of() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null; }
 
+# How long a window may take to appear unless a call says otherwise (a program under Wine starts
+# more slowly: tests/e2e/wine.sh raises it).
+E2E_WINDOW_SECONDS=${E2E_WINDOW_SECONDS:-20}
+
 # wait_for_window <pid> <title pattern> [seconds]: prints the first matching window once mapped.
-wait_for_window() { wait_for_new_window "$1" "$2" "" "${3:-20}"; }
+wait_for_window() { wait_for_new_window "$1" "$2" "" "${3:-$E2E_WINDOW_SECONDS}"; }
 
 window_title() { xdotool getwindowname "$1"; }
 active_window() { xdotool getactivewindow 2>/dev/null; }
@@ -224,7 +228,7 @@ start_and_wait_for_main_window() {
 # wait_for_new_window <pid> <title pattern> <window to leave out> [seconds]: like wait_for_window,
 # for a second window of the process with a title the first one may share.
 wait_for_new_window() {
-  local pid=$1 pattern=$2 excluded=$3 seconds=${4:-20} deadline found
+  local pid=$1 pattern=$2 excluded=$3 seconds=${4:-$E2E_WINDOW_SECONDS} deadline found
   deadline=$((SECONDS + seconds))
   while ((SECONDS < deadline)); do
     found=$(windows_of "$pid" "$pattern" | grep -vx -- "$excluded" | head -n1)
@@ -257,3 +261,6 @@ press_menu_key() {
     fail "after $2, $(open_menu_count "$1") menus are open instead of $3"
 }
 menus_open() { [[ $(open_menu_count "$1") == "$2" ]]; }
+
+# The text on the clipboard (the CLIPBOARD selection) as UTF-8; fails when no program holds it.
+clipboard_text() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }

@@ -6,6 +6,7 @@
 #
 #   run_scenario.sh <program> <scenario file> <artifact folder> [scenario arguments...]
 #
+# A <program> named *.exe is a Windows program: it runs under Wine (wine.sh).
 # The scenario file defines a function `scenario`, which runs with the helpers of lib.sh; the
 # scenario arguments are in SCENARIO_ARGS. CTest also gives them APP_VERSION (the version the
 # program writes, "V1.2") and OUTPUT_FIXTURES (the folder of the fixtures made at configure time).
@@ -26,10 +27,10 @@ if [[ -z ${E2E_UNDER_TIME_LIMIT:-} ]]; then
   exec timeout --kill-after=10 "$kTimeLimitSeconds" bash "$0" "$@"
 fi
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
+for tool in Xvfb openbox xdotool xwininfo xprop xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed; the end-to-end scenarios need Xvfb, openbox, xdotool," \
-      "xwininfo and xprop" >&2
+      "xwininfo, xprop and xclip" >&2
     exit "$kSkipped"
   fi
 done
@@ -47,6 +48,11 @@ mkdir -p "$ARTIFACTS"
 
 # shellcheck source=lib.sh
 source "$E2E_DIR/lib.sh"
+# A Windows program runs under Wine, from a copy of its whole folder.
+if [[ $PROGRAM == *.exe ]]; then
+  # shellcheck source=wine.sh
+  source "$E2E_DIR/wine.sh"
+fi
 
 trap e2e_teardown EXIT
 trap 'echo "FAIL: interrupted or out of time" >&2; exit 1' INT TERM HUP

@@ -2,18 +2,40 @@
 #include "platform/qt/activation_listener.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace tarvola {
 namespace {
+
+#ifdef _WIN32
+// On Windows the guard lives in the session's namespace, shared by every program of the user: the
+// name is this test's own.
+std::string GuardName() {
+  return "tarvola-listener-test-" + std::to_string(QCoreApplication::applicationPid());
+}
+std::string GuardFolder(const QTemporaryDir&) {
+  return "Local";
+}
+#else
+std::string GuardName() {
+  return "tarvola";
+}
+std::string GuardFolder(const QTemporaryDir& folder) {
+  return folder.path().toStdString();
+}
+#endif
 
 // A running instance in a folder of its own, counting the activations its listener hears.
 class ListeningInstanceTest : public testing::Test {
@@ -28,13 +50,13 @@ class ListeningInstanceTest : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  InstanceGuard running_{"tarvola", folder_.path().toStdString()};
+  InstanceGuard running_{GuardName(), GuardFolder(folder_)};
   int activations_ = 0;
   std::unique_ptr<ActivationListener> listener_;
 };
 
 TEST_F(ListeningInstanceTest, EveryRequestOfALaterStartRunsTheHandlerOnce) {
-  InstanceGuard later("tarvola", folder_.path().toStdString());
+  InstanceGuard later(GuardName(), GuardFolder(folder_));
   EXPECT_TRUE(later.ActivateRunningInstance());
   EXPECT_TRUE(WaitForActivations(1));
   EXPECT_TRUE(later.ActivateRunningInstance());
@@ -43,6 +65,7 @@ TEST_F(ListeningInstanceTest, EveryRequestOfALaterStartRunsTheHandlerOnce) {
   EXPECT_EQ(activations_, 2);
 }
 
+#ifndef _WIN32
 // A client that sends its request in pieces never holds up the event loop: the handler runs when
 // the last piece comes, and the loop went on in between.
 TEST_F(ListeningInstanceTest, ARequestSentInPiecesIsHeardWithoutHoldingUpTheLoop) {
@@ -59,6 +82,7 @@ TEST_F(ListeningInstanceTest, ARequestSentInPiecesIsHeardWithoutHoldingUpTheLoop
   EXPECT_TRUE(WaitForActivations(1));
   close(client);
 }
+#endif
 
 TEST(ActivationListenerTest, GuardThatDoesNotListenIsLeftAlone) {
   InstanceGuard unguarded("tarvola", "");
