@@ -177,7 +177,7 @@ struct Node {
   std::int64_t cost = 0;
   std::int32_t purchases = 0;
   std::int32_t lastDay = kNoTicketsHeld;  // last commute day the tickets held may be used on
-  std::int32_t parent = -1;               // index of the node it came from
+  std::int32_t parent = -1;               // the trace of the node it came from
   std::int32_t layer = 0;                 // the rides paid before it
   std::int16_t icCount = 0;               // IC rides of the month, up to the points' first ride
   std::int16_t tickets = 0;               // coupon tickets held
@@ -185,13 +185,28 @@ struct Node {
   std::uint8_t pass = 0;  // which pass, for Step::Pass
 };
 
+// How a node was reached, kept for every node of every ride to read the plan back; the rest of a
+// node is kept for the nodes of one ride only.
+struct Trace {
+  std::int32_t parent = -1;
+  std::int32_t layer = 0;
+  Step step = Step::Start;
+  std::uint8_t pass = 0;
+};
+
+// The end of the cheapest way: its trace and its money.
+struct PathEnd {
+  std::int32_t last = -1;
+  std::int64_t cost = 0;
+};
+
 class PathFinder {
  public:
   PathFinder(const Period& period, const Offer& offer);
 
-  // The cheapest way through every ride: its last node, or -1 when the rides cannot be paid.
-  std::int32_t Run();
-  const std::vector<Node>& Nodes() const { return nodes_; }
+  // The cheapest way through every ride; none when the rides cannot be paid.
+  std::optional<PathEnd> Run();
+  const std::vector<Trace>& Traces() const { return traces_; }
 
  private:
   void StepFrom(const Node& from, std::int32_t index);
@@ -202,7 +217,14 @@ class PathFinder {
   void MoveToDay(Node& node, int fromDay, int toDay) const;
   // Tickets beyond the rides left to their last day are as good as none.
   void KeepUsableTickets(Node& node) const;
+  // Leaves in `nodes` (of one ride) those no other one of them leaves nothing to gain, in the
+  // order of IC count, money and purchases.
+  void Prune(std::vector<Node>& nodes);
+  // The pruned candidates become the nodes of ride `layer`.
   void KeepUndominated(std::int32_t layer);
+  // Prunes the nodes waiting at the commute days that passes bought on `day` land on, when many
+  // have come since the last time, so that they do not pile up over the length of a pass.
+  void PruneArrivalsFrom(int day);
 
   const Period& period_;
   const Offer& offer_;
@@ -214,11 +236,16 @@ class PathFinder {
   // book be bought sooner), nor than an IC ride at the same fare or less (which can only add
   // points): tickets pay only where neither holds.
   bool ticketMayPay_ = false;
-  std::vector<Node> nodes_;
+  std::vector<Trace> traces_;  // of every node kept, in the order kept
+  // The nodes of the ride being paid; the first one's trace is traces_[layerBegin_].
+  std::vector<Node> layerNodes_;
+  std::int32_t layerBegin_ = 0;
   std::vector<Node> candidates_;
   std::vector<std::vector<Node>> arrivals_;  // nodes landing at a commute day after a pass
   std::vector<std::tuple<std::uint64_t, std::uint64_t, std::uint32_t>> order_;
   std::vector<std::pair<std::int16_t, std::int32_t>> kept_;  // tickets, last day, of one count
+  std::vector<Node> pruned_;
+  std::vector<std::size_t> prunedArrivals_;  // how many were left at each day's last pruning
 };
 
 PathFinder::PathFinder(const Period& period, const Offer& offer) : period_(period), offer_(offer) {
@@ -304,13 +331,13 @@ void PathFinder::StepFrom(const Node& from, std::int32_t index) {
   }
 }
 
-void PathFinder::KeepUndominated(std::int32_t layer) {
-  if (candidates_.empty()) return;
+void PathFinder::Prune(std::vector<Node>& nodes) {
+  if (nodes.empty()) return;
   // In order of IC count, money, purchases, then most tickets and latest last day first.
   order_.clear();
-  std::int64_t cheapest = candidates_.front().cost;
-  for (std::size_t i = 0; i < candidates_.size(); ++i) {
-    const Node& node = candidates_[i];
+  std::int64_t cheapest = nodes.front().cost;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const Node& node = nodes[i];
     cheapest = std::min(cheapest, node.cost);
     const auto countAndCost =
         (static_cast<std::uint64_t>(node.icCount) << 56) | static_cast<std::uint64_t>(node.cost);
@@ -322,8 +349,9 @@ void PathFinder::KeepUndominated(std::int32_t layer) {
   std::sort(order_.begin(), order_.end());
 
   kept_.clear();
+  pruned_.clear();
   for (std::size_t i = 0; i < order_.size(); ++i) {
-    const Node& node = candidates_[std::get<2>(order_[i])];
+    const Node& node = nodes[std::get<2>(order_[i])];
     if (i > 0 && std::get<0>(order_[i]) >> 56 != std::get<0>(order_[i - 1]) >> 56) kept_.clear();
     if (rideBound_ && node.cost > cheapest + node.tickets * *rideBound_ + countBound_) continue;
     const bool dominated = std::any_of(kept_.begin(), kept_.end(), [&](const auto& better) {
@@ -331,44 +359,63 @@ void PathFinder::KeepUndominated(std::int32_t layer) {
     });
     if (dominated) continue;
     kept_.emplace_back(node.tickets, node.lastDay);
-    nodes_.push_back(node);
-    nodes_.back().layer = layer;
+    pruned_.push_back(node);
+  }
+  nodes.swap(pruned_);
+}
+
+void PathFinder::KeepUndominated(std::int32_t layer) {
+  Prune(candidates_);
+  layerBegin_ = static_cast<std::int32_t>(traces_.size());
+  layerNodes_.clear();
+  for (Node& node : candidates_) {
+    node.layer = layer;
+    traces_.push_back({node.parent, layer, node.step, node.pass});
+    layerNodes_.push_back(node);
   }
   candidates_.clear();
 }
 
-std::int32_t PathFinder::Run() {
+void PathFinder::PruneArrivalsFrom(int day) {
+  for (const std::vector<int>& landing : offer_.passLanding) {
+    const auto at = static_cast<std::size_t>(landing[static_cast<std::size_t>(day)]);
+    if (arrivals_[at].size() <= 2 * prunedArrivals_[at] + 64) continue;
+    Prune(arrivals_[at]);
+    prunedArrivals_[at] = arrivals_[at].size();
+  }
+}
+
+std::optional<PathEnd> PathFinder::Run() {
   const int dayCount = period_.DayCount();
   const std::int32_t rideCount = dayCount * period_.ridesPerDay;
   arrivals_.assign(static_cast<std::size_t>(dayCount) + 1, {});
-  nodes_.clear();
+  prunedArrivals_.assign(static_cast<std::size_t>(dayCount) + 1, 0);
+  traces_.clear();
   candidates_.assign(1, Node{});
-  for (std::int32_t layer = 0; layer <= rideCount; ++layer) {
+  for (std::int32_t layer = 0;; ++layer) {
     if (layer % period_.ridesPerDay == 0) {
       std::vector<Node>& landed = arrivals_[static_cast<std::size_t>(layer / period_.ridesPerDay)];
       candidates_.insert(candidates_.end(), landed.begin(), landed.end());
       landed.clear();
       landed.shrink_to_fit();
     }
-    const auto begin = static_cast<std::int32_t>(nodes_.size());
     KeepUndominated(layer);
-    if (layer == rideCount) {
-      if (begin == static_cast<std::int32_t>(nodes_.size())) return -1;
-      std::int32_t best = begin;
-      for (std::int32_t i = begin; i < static_cast<std::int32_t>(nodes_.size()); ++i) {
-        const Node& node = nodes_[static_cast<std::size_t>(i)];
-        const Node& chosen = nodes_[static_cast<std::size_t>(best)];
-        if (std::tie(node.cost, node.purchases) < std::tie(chosen.cost, chosen.purchases)) best = i;
-      }
-      return best;
+    if (layer == rideCount) break;
+    for (std::size_t i = 0; i < layerNodes_.size(); ++i) {
+      StepFrom(layerNodes_[i], layerBegin_ + static_cast<std::int32_t>(i));
     }
-    const auto end = static_cast<std::int32_t>(nodes_.size());
-    for (std::int32_t i = begin; i < end; ++i) {
-      const Node from = nodes_[static_cast<std::size_t>(i)];
-      StepFrom(from, i);
+    if (layer % period_.ridesPerDay == 0) PruneArrivalsFrom(layer / period_.ridesPerDay);
+  }
+  std::optional<PathEnd> best;
+  std::int32_t bestPurchases = 0;
+  for (std::size_t i = 0; i < layerNodes_.size(); ++i) {
+    const Node& node = layerNodes_[i];
+    if (!best || std::tie(node.cost, node.purchases) < std::tie(best->cost, bestPurchases)) {
+      best = PathEnd{layerBegin_ + static_cast<std::int32_t>(i), node.cost};
+      bestPurchases = node.purchases;
     }
   }
-  return -1;
+  return best;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -393,12 +440,12 @@ PlanPurchase Purchase(std::int32_t day, const WayOfPaying& way) {
 }
 
 PlanChoice ReadPath(const CommutePlanInputs& in, const Period& period, const Offer& offer,
-                    const std::vector<Node>& nodes, std::int32_t last) {
+                    const std::vector<Trace>& traces, const PathEnd& end) {
   PlanChoice choice = EmptyChoice(in, period);
-  choice.total = nodes[static_cast<std::size_t>(last)].cost;
-  for (std::int32_t at = last; nodes[static_cast<std::size_t>(at)].parent >= 0;) {
-    const Node& node = nodes[static_cast<std::size_t>(at)];
-    const Node& parent = nodes[static_cast<std::size_t>(node.parent)];
+  choice.total = end.cost;
+  for (std::int32_t at = end.last; traces[static_cast<std::size_t>(at)].parent >= 0;) {
+    const Trace& node = traces[static_cast<std::size_t>(at)];
+    const Trace& parent = traces[static_cast<std::size_t>(node.parent)];
     const int day = parent.layer / period.ridesPerDay;
     PlanDay& planDay = choice.days[static_cast<std::size_t>(day)];
     const std::int32_t dayNumber = period.days[static_cast<std::size_t>(day)];
@@ -466,9 +513,9 @@ std::optional<PlanChoice> CheapestChoice(const CommutePlanInputs& in, const Peri
                                          const WaysOfPaying& ways) {
   const Offer offer = MakeOffer(period, ways);
   PathFinder finder(period, offer);
-  const std::int32_t last = finder.Run();
-  if (last < 0) return std::nullopt;
-  PlanChoice choice = ReadPath(in, period, offer, finder.Nodes(), last);
+  const std::optional<PathEnd> end = finder.Run();
+  if (!end) return std::nullopt;
+  PlanChoice choice = ReadPath(in, period, offer, finder.Traces(), *end);
   CountMonths(offer, period.ridesPerDay, choice);
   return choice;
 }
