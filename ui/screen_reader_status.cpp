@@ -1,15 +1,20 @@
 // Whether a screen reader runs now: the desktop's flag on the session bus, followed as it changes.
 #include "ui/screen_reader_status.h"
 
+#include <QGuiApplication>
+
+#if TARVOLA_ACCESSIBILITY_BUS
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
+#endif
 
 namespace tarvola {
+
+#if TARVOLA_ACCESSIBILITY_BUS
 namespace {
 
 const QString kBusService = QStringLiteral("org.a11y.Bus");
@@ -43,10 +48,28 @@ AccessibilityBusProperties::AccessibilityBusProperties(QObject* parent)
     : QDBusAbstractInterface(kBusService, kBusPath, "org.freedesktop.DBus.Properties",
                              QDBusConnection::sessionBus(), parent) {}
 
+#endif
+
 ScreenReaderStatus::ScreenReaderStatus(QObject* parent) : QObject(parent) {
   QAccessible::installActivationObserver(this);
   qtActive_ = QAccessible::isActive();
   running_ = qtActive_;
+#if TARVOLA_ACCESSIBILITY_BUS
+  WatchTheAccessibilityBus();
+#endif
+}
+
+ScreenReaderStatus::~ScreenReaderStatus() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void ScreenReaderStatus::accessibilityActiveChanged(bool active) {
+  qtActive_ = active;
+  Follow(source_, flag_);
+}
+
+#if TARVOLA_ACCESSIBILITY_BUS
+void ScreenReaderStatus::WatchTheAccessibilityBus() {
   if (!PlatformUsesTheAccessibilityBus() || !QDBusConnection::sessionBus().isConnected()) return;
 
   auto* properties = new AccessibilityBusProperties(this);
@@ -70,15 +93,6 @@ ScreenReaderStatus::ScreenReaderStatus(QObject* parent) : QObject(parent) {
     Follow(Source::Flag,
            qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool());
   }
-}
-
-ScreenReaderStatus::~ScreenReaderStatus() {
-  QAccessible::removeActivationObserver(this);
-}
-
-void ScreenReaderStatus::accessibilityActiveChanged(bool active) {
-  qtActive_ = active;
-  Follow(source_, flag_);
 }
 
 void ScreenReaderStatus::AskForTheFlag() {
@@ -105,6 +119,7 @@ void ScreenReaderStatus::TakeChangedProperties(const QString& interfaceName,
   if (interfaceName != kStatusInterface || flag == changed.constEnd()) return;
   Follow(Source::Flag, flag->toBool());
 }
+#endif
 
 void ScreenReaderStatus::Follow(Source source, bool flag) {
   source_ = source;

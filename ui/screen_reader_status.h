@@ -6,15 +6,19 @@
 #pragma once
 
 #include <QAccessible>
-#include <QDBusAbstractInterface>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
+#if TARVOLA_ACCESSIBILITY_BUS
+#include <QDBusAbstractInterface>
+
 class QDBusPendingCallWatcher;
+#endif
 
 namespace tarvola {
 
+#if TARVOLA_ACCESSIBILITY_BUS
 // The properties of org.a11y.Bus on the session bus, for their change signal.
 class AccessibilityBusProperties : public QDBusAbstractInterface {
   Q_OBJECT
@@ -27,6 +31,7 @@ class AccessibilityBusProperties : public QDBusAbstractInterface {
   void PropertiesChanged(const QString& interfaceName, const QVariantMap& changed,
                          const QStringList& invalidated);
 };
+#endif
 
 class ScreenReaderStatus : public QObject, public QAccessible::ActivationObserver {
   Q_OBJECT
@@ -52,9 +57,12 @@ class ScreenReaderStatus : public QObject, public QAccessible::ActivationObserve
     Flag,          // the desktop's flag
   };
 
+#if TARVOLA_ACCESSIBILITY_BUS
+  void WatchTheAccessibilityBus();
   void AskForTheFlag();
   void TakeTheFlag(QDBusPendingCallWatcher* call);
   void TakeChangedProperties(const QString& interfaceName, const QVariantMap& changed);
+#endif
   void Follow(Source source, bool flag);
 
   Source source_ = Source::QtActivation;
