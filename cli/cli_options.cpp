@@ -22,14 +22,14 @@ struct CommandName {
   std::string_view name;
   CliCommand command;
 };
-constexpr std::array<CommandName, 8> kCommands = {{{"compare", CliCommand::Compare},
-                                                   {"breakeven", CliCommand::BreakEven},
-                                                   {"chart", CliCommand::Chart},
-                                                   {"report", CliCommand::Report},
-                                                   {"csv", CliCommand::Csv},
-                                                   {"batch", CliCommand::Batch},
-                                                   {"holidays", CliCommand::Holidays},
-                                                   {"plan", CliCommand::Plan}}};
+constexpr auto kCommands = std::to_array<CommandName>({{"compare", CliCommand::Compare},
+                                                       {"breakeven", CliCommand::BreakEven},
+                                                       {"chart", CliCommand::Chart},
+                                                       {"report", CliCommand::Report},
+                                                       {"csv", CliCommand::Csv},
+                                                       {"batch", CliCommand::Batch},
+                                                       {"holidays", CliCommand::Holidays},
+                                                       {"plan", CliCommand::Plan}});
 
 constexpr unsigned Bit(CliCommand command) {
   return 1u << static_cast<unsigned>(command);
@@ -44,7 +44,7 @@ struct OptionSpec {
   OptionKind kind;
   unsigned commands;  // the commands that take it
 };
-constexpr std::array<OptionSpec, 4> kOptions = {{
+constexpr auto kOptions = std::to_array<OptionSpec>({
     {"--json", OptionKind::Json,
      Bit(CliCommand::Compare) | Bit(CliCommand::BreakEven) | Bit(CliCommand::Batch) |
          Bit(CliCommand::Plan)},
@@ -53,7 +53,7 @@ constexpr std::array<OptionSpec, 4> kOptions = {{
          Bit(CliCommand::Batch)},
     {"--encoding", OptionKind::Encoding, Bit(CliCommand::Report)},
     {"--max-trips", OptionKind::MaxTrips, Bit(CliCommand::Chart)},
-}};
+});
 
 // The options read before any other, and the short spelling of --output.
 constexpr std::array<std::string_view, 2> kHelpOptions = {"--help", "-h"};
