@@ -11,7 +11,6 @@
 #include "ui/window_font.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -157,16 +156,8 @@ void CostChartWindow::SavePng() {
 
 void CostChartWindow::SaveAs(const QString& filter, const QString& extension, QString& lastName,
                              const std::function<std::string()>& bytes) {
-  const std::optional<QString> path = services_.fileDialogs.Save(
-      ExportSaveRequest(filter, extension, lastFolder_.Folder(), lastName));
-  if (!path) return;
-  lastName = QFileInfo(*path).fileName();
-  WriteAndConfirm(
-      *path, [&] { return WriteFileAtomically(PathToBytes(*path), bytes()); },
-      [](const QString& shownPath, const Failure& failure) {
-        return FromUtf8(CannotCreateFileMessage(ToUtf8(shownPath), failure.error.message()));
-      },
-      services_.messageBoxes, lastFolder_);
+  SaveExport(services_.fileDialogs, services_.messageBoxes, lastFolder_, filter, extension,
+             lastName, [&](const std::string& path) { return WriteFileAtomically(path, bytes()); });
 }
 
 }  // namespace tarvola

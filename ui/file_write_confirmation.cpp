@@ -5,6 +5,7 @@
 #include "resources/app_texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tarvola {
 
@@ -31,6 +32,21 @@ bool WriteAndConfirm(const QString& path, const std::function<std::optional<Fail
   messageBoxes.Notice(shownPath + FromUtf8(SavedNotice));
   lastFolder.MoveToFolderOf(PathToBytes(path));
   return true;
+}
+
+void SaveExport(FileDialogs& fileDialogs, MessageBoxes& messageBoxes, LastFolder& lastFolder,
+                const QString& filter, const QString& extension, QString& lastName,
+                const std::function<std::optional<Failure>(const std::string& path)>& write) {
+  const std::optional<QString> path =
+      fileDialogs.Save(ExportSaveRequest(filter, extension, lastFolder.Folder(), lastName));
+  if (!path) return;
+  lastName = QFileInfo(*path).fileName();
+  WriteAndConfirm(
+      *path, [&] { return write(PathToBytes(*path)); },
+      [](const QString& shownPath, const Failure& failure) {
+        return FromUtf8(CannotCreateFileMessage(ToUtf8(shownPath), failure.error.message()));
+      },
+      messageBoxes, lastFolder);
 }
 
 }  // namespace tarvola

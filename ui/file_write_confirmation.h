@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tarvola {
 
@@ -26,5 +27,13 @@ FileDialogRequest ExportSaveRequest(const QString& filter, const QString& defaul
 bool WriteAndConfirm(const QString& path, const std::function<std::optional<Failure>()>& write,
                      const std::function<QString(const QString&, const Failure&)>& errorMessage,
                      MessageBoxes& messageBoxes, LastFolder& lastFolder);
+
+// A window's export of a picture or a table: the save dialog (ExportSaveRequest in `lastFolder`,
+// offering `lastName`), then `write` for the chosen path (file-name bytes), confirmed as
+// WriteAndConfirm does with the message for a file that cannot be made. The chosen name becomes
+// `lastName` for the next export.
+void SaveExport(FileDialogs& fileDialogs, MessageBoxes& messageBoxes, LastFolder& lastFolder,
+                const QString& filter, const QString& extension, QString& lastName,
+                const std::function<std::optional<Failure>(const std::string& path)>& write);
 
 }  // namespace tarvola

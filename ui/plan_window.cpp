@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -724,16 +723,8 @@ void PlanWindow::SavePng() {
 void PlanWindow::SaveAs(
     const QString& filter, const QString& extension, QString& lastName,
     const std::function<std::optional<Failure>(const std::string& path)>& write) {
-  const std::optional<QString> path = services_.fileDialogs.Save(
-      ExportSaveRequest(filter, extension, lastFolder_.Folder(), lastName));
-  if (!path) return;
-  lastName = QFileInfo(*path).fileName();
-  WriteAndConfirm(
-      *path, [&] { return write(PathToBytes(*path)); },
-      [](const QString& shownPath, const Failure& failure) {
-        return FromUtf8(CannotCreateFileMessage(ToUtf8(shownPath), failure.error.message()));
-      },
-      services_.messageBoxes, lastFolder_);
+  SaveExport(services_.fileDialogs, services_.messageBoxes, lastFolder_, filter, extension,
+             lastName, write);
 }
 
 }  // namespace tarvola
