@@ -2,33 +2,11 @@
 #include "output/cost_chart.h"
 
 #include "core/number_format.h"
+#include "output/xml_text.h"
 #include "resources/app_texts.h"
 
 namespace tarvola {
 namespace {
-
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string_view ColourOf(ChartInk ink) {
   switch (ink) {

@@ -2,6 +2,7 @@
 #include "ui/plan_picture_painter.h"
 
 #include "core/number_format.h"
+#include "output/xml_text.h"
 #include "platform/qt/qt_text.h"
 #include "resources/app_texts.h"
 #include "ui/colour_contrast.h"
@@ -55,29 +56,6 @@ void PaintLabel(QPainter& painter, const PlanLabel& label, const QFont& face,
   painter.setFont(font);
   painter.setPen(LabelColour(label, colours));
   painter.drawText(QPointF(x, label.y), shown);
-}
-
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string Tenths(double value) {
