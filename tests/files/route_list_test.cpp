@@ -27,14 +27,23 @@ ReadList Read(std::string_view bytes) {
 
 TEST(RouteListTest, ReadsEveryEncodingAndLineEnd) {
   // 往復 and 片道 in UTF-8 (with and without a byte-order mark) and in CP932.
-  const std::string_view lists[] = {
-      "name,trip-kind,fare\r\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\r\nB,\xE7\x89\x87\xE9\x81\x93,200\r\n",
-      "\xEF\xBB\xBFname,trip-kind,fare\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\nB,\xE7\x89\x87\xE9\x81\x93,"
-      "200",
-      "name,trip-kind,fare\rA,\x89\x9D\x95\x9C,230\rB,\x95\xD0\x93\xB9,200\r",
+  struct Case {
+    const char* what;
+    std::string_view bytes;
   };
-  for (const std::string_view bytes : lists) {
-    const ReadList list = Read(bytes);
+  const Case lists[] = {
+      {"UTF-8, CR LF",
+       "name,trip-kind,fare\r\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\r\nB,\xE7\x89\x87\xE9\x81\x93,"
+       "200\r\n"},
+      {"UTF-8 with a byte-order mark, LF, no last line end",
+       "\xEF\xBB\xBFname,trip-kind,fare\nA,\xE5\xBE\x80\xE5\xBE\xA9,230\nB,"
+       "\xE7\x89\x87\xE9\x81\x93,"
+       "200"},
+      {"CP932, CR", "name,trip-kind,fare\rA,\x89\x9D\x95\x9C,230\rB,\x95\xD0\x93\xB9,200\r"},
+  };
+  for (const Case& c : lists) {
+    SCOPED_TRACE(c.what);
+    const ReadList list = Read(c.bytes);
     ASSERT_FALSE(list.result.refusal) << list.result.refusal->message;
     ASSERT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.rows[0].name, "A");
