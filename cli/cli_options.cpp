@@ -305,8 +305,8 @@ Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cl
   compare:   inputs {fareText, tripKindIndex, tripCount, faresMode, faresPerBook,
              ticketsPerBook, bookPriceText, passPriceText}, fareYen, rideCount, ticketTotal,
              couponTotal, bookPrice, bookCount, bookTickets, remainingRides, booksCost,
-             remainderCost, passPrice, passRides, label1 ... label5, verdict (null without a
-             pass price), verdictBold
+             remainderCost, passPrice, passRides, label1, label2, label3, label4, label5 (the
+             result sentences), verdict (null without a pass price), verdictBold
   breakeven: tripKindIndex, trips [{n, tickets, coupons, pass}], cheapest [{from, to, ways}]
              (ways: "tickets", "coupons", "pass"; more than one is a tie),
              passBeatsCouponsFrom, passBeatsTicketsFrom, couponsBeatTicketsFrom (null for none)

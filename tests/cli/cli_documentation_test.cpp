@@ -1,10 +1,19 @@
-// The companion's documentation against its parser: every command and every option the parser
-// takes is named in --help and in the manual page.
+// The companion's documentation against its parser and its JSON writers: every command and every
+// option the parser takes is named in --help and in the manual page, and every key the JSON
+// writers emit in --help.
+#include "cli/cli_json.h"
 #include "cli/cli_options.h"
+#include "core/break_even.h"
+#include "core/commute_plan.h"
+#include "model/plan_inputs.h"
+#include "output/route_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -59,6 +68,62 @@ TEST(CliDocumentationTest, HelpAndManualPageNameEveryCommandAndOption) {
   for (const std::string& name : names) {
     EXPECT_TRUE(NamesWord(help, name)) << name << " is missing from --help";
     EXPECT_TRUE(NamesWord(manual, name)) << name << " is missing from the manual page";
+  }
+}
+
+// Every key of a JSON text: a quoted name after "{" or "," and before ":".
+std::set<std::string> JsonKeys(const std::string& json) {
+  static const std::regex key(R"re([{,]"([A-Za-z0-9]+)":)re");
+  std::set<std::string> keys;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator();
+       ++it) {
+    keys.insert((*it)[1].str());
+  }
+  return keys;
+}
+
+TEST(CliDocumentationTest, HelpNamesEveryKeyTheJsonWritersEmit) {
+  ComparisonInputs comparison;
+  comparison.fareText = "230";
+  comparison.passPriceText = "9430";
+  ComparisonResult result = CalcCouponTickets(comparison);
+  CalcCommuterPass(comparison, result);
+
+  PlanInputs plan;
+  ASSERT_FALSE(SetPlanInput("first", "2027-04-01", plan));
+  ASSERT_FALSE(SetPlanInput("last", "2027-04-30", plan));
+  plan.icFare = 208;
+  plan.points = RidePoints{};
+  plan.ticketFare = 210;
+  plan.ticketsPerBook = 11;
+  plan.faresPerBook = 10;
+  plan.daysOff = {{2027, 4, 5}};
+  plan.extraDays = {{2027, 4, 10}};
+  plan.pass1Month = 7460;
+  plan.pass3Months = 21270;
+  plan.pass6Months = 40280;
+  ASSERT_FALSE(CheckPlanInputs(plan, "--"));
+  const std::optional<CommutePlanResult> planned = CalcCommutePlan(CommutePlanInputsOf(plan));
+  ASSERT_TRUE(planned);
+
+  const std::string writers[] = {
+      ComparisonJson(comparison, result),
+      BreakEvenJson(CalcBreakEven(comparison)),
+      BatchRouteJson(EvaluateBatchRoute("A", comparison)),
+      PlanJson(plan, *planned),
+  };
+  const std::string help = CliUsage();
+  std::set<std::string> seen;
+  for (const std::string& json : writers) {
+    for (const std::string& key : JsonKeys(json)) {
+      EXPECT_TRUE(NamesWord(help, key)) << key << " is missing from --help's --json keys";
+      seen.insert(key);
+    }
+  }
+  // The samples reach into the nested objects and arrays of every writer.
+  for (const char* nested : {"ticketsPerBook", "cheapest", "error", "afterPercent", "validUntil",
+                             "couponBooks", "pass6"}) {
+    EXPECT_TRUE(seen.count(nested)) << nested << " was not emitted by the samples";
   }
 }
 
