@@ -57,6 +57,12 @@ function(tarvola_add_gtest name)
     # One Wine process per test program: starting Wine for each test case would cost seconds each.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${labels}" FIXTURES_REQUIRED wine_prefix)
+    if(ARG_QT)
+      # Qt's offscreen platform on Windows reads its fonts from a folder: the prefix's, with the
+      # Japanese font that wine.japanese_font installs.
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_FONTDIR=${CMAKE_BINARY_DIR}/wine-prefix/drive_c/windows/Fonts")
+    endif()
     return()
   endif()
   gtest_discover_tests(${name}

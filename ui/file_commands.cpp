@@ -77,16 +77,16 @@ FileCommands::~FileCommands() {
 
 std::string FileCommands::CommandLineDataFile(int argc, const char* const* argv) {
   if (argc < 2 || *argv[1] == '\0') return {};
-  // Taken as UTF-8, which on Windows is what the paths are inside the program; elsewhere the
-  // bytes pass unchanged.
-  const std::string_view bytes(argv[1]);
-  const std::filesystem::path argument(std::u8string(bytes.begin(), bytes.end()));
+#ifdef _WIN32
+  // UTF-8, as paths are inside the program on Windows.
+  return PathToBytes(QFileInfo(PathFromBytes(argv[1])).absoluteFilePath());
+#else
+  const std::filesystem::path argument(argv[1]);
   if (argument.is_absolute()) return argv[1];
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
-  if (error) return argv[1];
-  const std::u8string absoluteBytes = absolute.u8string();
-  return {absoluteBytes.begin(), absoluteBytes.end()};
+  return error ? std::string(argv[1]) : absolute.string();
+#endif
 }
 
 bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {

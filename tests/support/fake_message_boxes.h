@@ -4,6 +4,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include <deque>
+#include <ostream>
 #include <vector>
 
 namespace tarvola {
@@ -34,5 +35,11 @@ class FakeMessageBoxes : public MessageBoxes {
   std::deque<bool> answers_;
   std::vector<Shown> shown_;
 };
+
+// Readable GoogleTest output: the kind of box and its text.
+inline void PrintTo(const FakeMessageBoxes::Shown& box, std::ostream* out) {
+  constexpr const char* kKinds[] = {"Notice", "Question", "Error"};
+  *out << kKinds[static_cast<int>(box.kind)] << " \"" << box.text.toStdString() << '"';
+}
 
 }  // namespace tarvola

@@ -38,8 +38,11 @@ class TemporaryFolder {
                                  std::filesystem::perm_options::add, ignored);
 #ifdef _WIN32
     // Windows deletes no read-only file: the tests' read-only files get their write access back.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+    // A folder that cannot be listed ends the walk rather than the test program.
+    std::error_code walk;
+    for (auto entry = std::filesystem::recursive_directory_iterator(path_, walk);
+         !walk && entry != std::filesystem::recursive_directory_iterator(); entry.increment(walk)) {
+      std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add, ignored);
     }
 #endif
@@ -66,12 +69,22 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// A path as the file functions of the standard library take it: on Windows the program's paths
+// are UTF-8, where a plain string would be read in the ANSI code page.
+inline std::filesystem::path FileSystemPath(const std::string& path) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
+  return path;
+#endif
+}
+
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream(FileSystemPath(path), std::ios::binary) << bytes;
 }
 
 inline std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(FileSystemPath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

@@ -148,7 +148,8 @@ TEST_F(FileCommandsTest, SaveDataWritesTheFileConfirmsAndNamesTheWindow) {
   EXPECT_TRUE(request.overwritePrompt);
   EXPECT_EQ(services.messageBoxes.shown(),
             (std::vector<FakeMessageBoxes::Shown>{
-                {FakeMessageBoxes::Shown::Kind::Notice, Q(dataPath) + " に保存しました。"}}));
+                {FakeMessageBoxes::Shown::Kind::Notice,
+                 QDir::toNativeSeparators(Q(dataPath)) + " に保存しました。"}}));
   EXPECT_EQ(window.windowTitle(), "route.dat - Tarvola");
   EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 
@@ -177,7 +178,8 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
 
   EXPECT_EQ(services.messageBoxes.shown(),
             (std::vector<FakeMessageBoxes::Shown>{
-                {FakeMessageBoxes::Shown::Kind::Error, Q(dataPath) + " に書き込めません"}}));
+                {FakeMessageBoxes::Shown::Kind::Error,
+                 QDir::toNativeSeparators(Q(dataPath)) + " に書き込めません"}}));
   EXPECT_EQ(window.windowTitle(), "Tarvola");
   EXPECT_EQ(lastFolder.Folder(), "/nowhere/");
   EXPECT_EQ(ReadBytes(dataPath), oldBytes);
@@ -186,10 +188,19 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
 // Drops on any control of the window load the first file, however long its path, and never
 // paste its name into an edit.
 TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
-  const std::string deepFolder = folder.Path(std::string(120, 'a')) + "/" + std::string(120, 'b');
+#ifdef _WIN32
+  // Windows' file functions take paths of MAX_PATH (260) characters at most (docs/windows.md).
+  constexpr std::size_t kNameLength = 60;
+#else
+  constexpr std::size_t kNameLength = 120;
+#endif
+  const std::string deepFolder =
+      folder.Path(std::string(kNameLength, 'a')) + "/" + std::string(kNameLength, 'b');
   ASSERT_TRUE(QDir().mkpath(Q(deepFolder)));
   const std::string first = deepFolder + "/経路.dat";
+#ifndef _WIN32
   ASSERT_GT(first.size(), 255u);
+#endif
   WriteBytes(first, FileBytes({"[DATA]", "片道料金=230"}));
   WriteBytes(dataPath, FileBytes({"[DATA]", "片道料金=999"}));
 
@@ -207,7 +218,7 @@ TEST_F(FileCommandsTest, ADropLoadsTheFirstFileOnly) {
   EXPECT_EQ(form.Edit(EditId::LabeledEdit1).text, "230");
   EXPECT_EQ(main.edit->text(), "");
   EXPECT_EQ(window.windowTitle(), "経路.dat - Tarvola");
-  EXPECT_EQ(lastFolder.Folder(), Q(deepFolder + "/"));
+  EXPECT_EQ(lastFolder.Folder(), QDir::fromNativeSeparators(Q(deepFolder + "/")));
 
   // A file that leaves no fare gives the title alone.
   commands.LoadDroppedFile(Q(settingsPath));
@@ -275,7 +286,8 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
   EnterInputs(form, {"230", 0, "20", 20, false, "10", 10, "11", 11, "2100", "9430"});
   lastFolder = LastFolder(QStringLiteral("/home/jo/"));
   commands.SaveAtClose(true);
-  EXPECT_NE(ReadBytes(settingsPath).find(Utf8ToCp932("\r\nフォルダ=/home/jo/\r\n")),
+  const std::string keptFolder = ToUtf8(QDir::toNativeSeparators(QStringLiteral("/home/jo/")));
+  EXPECT_NE(ReadBytes(settingsPath).find(Utf8ToCp932("\r\nフォルダ=" + keptFolder + "\r\n")),
             std::string::npos);
 
   LastFolder nextFolder;
@@ -317,6 +329,9 @@ TEST_F(FileCommandsTest, AHandWrittenStateTwoStartsMaximisedOverACentredWindow) 
                                            screen.top() + (screen.height() - 380) / 2, 481, 380));
 }
 
+// The configuration folder on Windows is %APPDATA% (SHGetKnownFolderPath), which a test cannot
+// move, and Wine as root cannot make a folder unwritable: these two run on Linux.
+#ifndef _WIN32
 // A settings file beside the program that may not be written is read once and the settings
 // then live in the configuration folder; only when that cannot be written either is the failure
 // reported, once.
@@ -381,6 +396,7 @@ TEST_F(FileCommandsTest, AReadOnlyProgramFolderKeepsTheSettingsInTheConfiguratio
   EXPECT_NE(ReadBytes(kept).find("\r\nPath=" + programFolder + "/\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(programFolder + "/tarvola.ini"));
 }
+#endif
 
 TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsThePathsBytes) {
   const struct {
@@ -389,9 +405,16 @@ TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsThePathsBytes) {
   } cases[] = {
       {{"tarvola"}, ""},
       {{"tarvola", ""}, ""},
+#ifdef _WIN32
+      // UTF-8, with Qt's separators.
+      {{"tarvola", "C:\\data\\a.dat", "C:\\data\\b.dat"}, "C:/data/a.dat"},
+      {{"tarvola", "sub/a.dat"}, ToUtf8(QDir::currentPath()) + "/sub/a.dat"},
+      {{"tarvola", "D:/データ/経路.dat"}, "D:/データ/経路.dat"},
+#else
       {{"tarvola", "/data/a.dat", "/data/b.dat"}, "/data/a.dat"},
       {{"tarvola", "sub/a.dat"}, ToUtf8(QDir::currentPath()) + "/sub/a.dat"},
       {{"tarvola", "/data/\xFF\xFE.dat"}, "/data/\xFF\xFE.dat"},
+#endif
   };
   for (const auto& entry : cases) {
     EXPECT_EQ(
@@ -400,7 +423,9 @@ TEST(FileCommandsArgumentTest, TakesTheFirstArgumentAsThePathsBytes) {
   }
 }
 
-// A name that is no valid text still reaches the file; only the caption shows it replaced.
+// A name that is no valid text still reaches the file; only the caption shows it replaced. (On
+// Windows every name is text.)
+#ifndef _WIN32
 TEST_F(FileCommandsTest, TheCommandLineFileMayHaveANameOfAnyBytes) {
   const std::string bytePath = folder.Path("\xFF\xFE.dat");
   WriteBytes(bytePath, FileBytes({"[DATA]", "片道料金=230"}));
@@ -409,6 +434,7 @@ TEST_F(FileCommandsTest, TheCommandLineFileMayHaveANameOfAnyBytes) {
   EXPECT_EQ(window.windowTitle(), "\uFFFD\uFFFD.dat - Tarvola");
   EXPECT_EQ(lastFolder.Folder(), Q(Folder()));
 }
+#endif
 
 }  // namespace
 }  // namespace tarvola

@@ -34,6 +34,17 @@ class HelpMenuCommandsTest : public testing::Test {
   HelpMenuCommands commands_{shell_, boxes_, "/opt/tarvola/bin/tarvola"};
 };
 
+#ifdef _WIN32
+TEST_F(HelpMenuCommandsTest, CalculatorIsWindowsOwn) {
+  shell_.AddProgram(QStringLiteral("calc.exe"), QStringLiteral("C:/windows/system32/calc.exe"));
+  commands_.StartCalculator();
+  EXPECT_EQ(
+      shell_.requests(),
+      (std::vector<Request>{{Request::Kind::StartDetached, "C:/windows/system32/calc.exe", {}}}));
+  EXPECT_EQ(shell_.lookedUp(), (QStringList{"calc.exe"}));
+  EXPECT_TRUE(boxes_.shown().empty());
+}
+#else
 TEST_F(HelpMenuCommandsTest, CalculatorStartsTheFirstFoundInOrderOfPreference) {
   shell_.AddProgram(QStringLiteral("xcalc"), QStringLiteral("/usr/bin/xcalc"));
   shell_.AddProgram(QStringLiteral("kcalc"), QStringLiteral("/usr/bin/kcalc"));
@@ -43,6 +54,7 @@ TEST_F(HelpMenuCommandsTest, CalculatorStartsTheFirstFoundInOrderOfPreference) {
   EXPECT_EQ(shell_.lookedUp(), (QStringList{"gnome-calculator", "kcalc"}));
   EXPECT_TRUE(boxes_.shown().empty());
 }
+#endif
 
 TEST_F(HelpMenuCommandsTest, NoCalculatorIsReportedInTheErrorBox) {
   commands_.StartCalculator();

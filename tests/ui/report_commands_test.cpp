@@ -116,7 +116,8 @@ TEST_F(ReportCommandsTest, TextFileHoldsTheReportDatedBeforeTheDialog) {
 
   EXPECT_EQ(ReadFile(path).toStdString(), Utf8ToCp932(ReportAt("2008/03/05(水) 09:07")));
   EXPECT_THAT(doubles.messageBoxes.shown(),
-              ::testing::ElementsAre(Box{Box::Kind::Notice, path + " に保存しました。"}));
+              ::testing::ElementsAre(
+                  Box{Box::Kind::Notice, QDir::toNativeSeparators(path) + " に保存しました。"}));
   EXPECT_EQ(lastFolder.Folder(), folder.path() + "/");
 
   // The next time the dialog opens there and offers the name chosen before.
@@ -138,7 +139,8 @@ TEST_F(ReportCommandsTest, WorksheetFileMatchesTheFixtureDatedAfterTheDialog) {
   ASSERT_FALSE(expected.isEmpty());
   EXPECT_EQ(ReadFile(path), expected);
   EXPECT_THAT(doubles.messageBoxes.shown(),
-              ::testing::ElementsAre(Box{Box::Kind::Notice, path + " に保存しました。"}));
+              ::testing::ElementsAre(
+                  Box{Box::Kind::Notice, QDir::toNativeSeparators(path) + " に保存しました。"}));
   EXPECT_EQ(lastFolder.Folder(), folder.path() + "/");
 }
 
@@ -154,7 +156,8 @@ TEST_F(ReportCommandsTest, ReadOnlyTargetIsReportedAndKeptAndLastFolderStays) {
   EXPECT_EQ(ReadFile(path), "keep\r\n");
   const QString error =
       QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
-  const Box expected{Box::Kind::Error, "ファイル \"" + path + "\" を作成できません。" + error};
+  const Box expected{Box::Kind::Error, "ファイル \"" + QDir::toNativeSeparators(path) +
+                                           "\" を作成できません。" + error};
   EXPECT_THAT(doubles.messageBoxes.shown(), ::testing::ElementsAre(expected, expected));
   EXPECT_EQ(lastFolder.Folder(), QStringLiteral("/start/folder/"));
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace tarvola {
@@ -31,23 +33,20 @@ const CommandCase kCommands[] = {
     {Command::Menu, "スタートメニューのプログラムに登録しますか？", ShortcutFolder::kPrograms},
 };
 
-// A UTF-8 path as the file system functions take it.
-fs::path Utf8Path(const std::string& path) {
-  return fs::path(std::u8string(path.begin(), path.end()));
-}
-
-constexpr char kProgram[] = "C:/Program Files/運賃/tarvola.exe";
-constexpr char kProgramAsShellWantsIt[] = "C:\\Program Files\\運賃\\tarvola.exe";
-
-// The three folders below a temporary folder, with Japanese names; Programs does not exist yet.
+// The three folders below a temporary folder, with Japanese names, Programs not made yet, and the
+// program they lead to. The program exists, as a shell link's target does; its folder's name is
+// plain ASCII because Wine keeps a link's target in the ANSI code page only (docs/windows.md).
 class ShortcutFixture : public testing::Test {
  protected:
   ShortcutFixture() {
-    fs::create_directories(Utf8Path(folders_[ShortcutFolder::kDesktop]));
-    fs::create_directories(Utf8Path(folders_[ShortcutFolder::kStartup]));
+    fs::create_directories(FileSystemPath(folders_[ShortcutFolder::kDesktop]));
+    fs::create_directories(FileSystemPath(folders_[ShortcutFolder::kStartup]));
+    fs::create_directories(FileSystemPath(root_.Path("fares")));
+    std::ofstream(FileSystemPath(program_)) << "MZ";
   }
 
-  void Run(Command command, const std::string& executable = kProgram) {
+  void Run(Command command) { Run(command, QtStylePath(program_)); }
+  void Run(Command command, const std::string& executable) {
     ShortcutCommands commands(boxes_, executable,
                               [this](ShortcutFolder folder) { return folders_[folder]; });
     switch (command) {
@@ -63,7 +62,20 @@ class ShortcutFixture : public testing::Test {
     }
   }
 
+  // The program's path as Qt gives it, with slashes.
+  static std::string QtStylePath(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+  }
+  // The same with the system's separators, as the shell wants it.
+  std::string ProgramAsTheShellWantsIt() const {
+    std::string path = program_;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+  }
+
   TemporaryFolder root_;
+  const std::string program_ = root_.Path("fares") + "/tarvola.exe";
   std::map<ShortcutFolder, std::string> folders_{
       {ShortcutFolder::kDesktop, root_.Path("デスクトップ")},
       {ShortcutFolder::kStartup, root_.Path("スタートアップ")},
@@ -83,7 +95,7 @@ TEST_P(ShortcutCommandsTest, AnsweringNoWritesNothing) {
   boxes_.AnswerNextQuestion(false);
   Run(GetParam().command);
   EXPECT_EQ(boxes_.shown(), (std::vector<Shown>{{Shown::Kind::Question, Question()}}));
-  EXPECT_FALSE(fs::exists(Utf8Path(LinkPath())));
+  EXPECT_FALSE(fs::exists(FileSystemPath(LinkPath())));
 }
 
 TEST_P(ShortcutCommandsTest, YesWritesALinkToTheProgramThatLoadsBackAndConfirms) {
@@ -91,17 +103,21 @@ TEST_P(ShortcutCommandsTest, YesWritesALinkToTheProgramThatLoadsBackAndConfirms)
   Run(GetParam().command);
   EXPECT_EQ(boxes_.shown(), (std::vector<Shown>{{Shown::Kind::Question, Question()},
                                                 {Shown::Kind::Notice, Confirmation()}}));
-  EXPECT_EQ(ReadShellLinkTarget(LinkPath()), kProgramAsShellWantsIt);
+  EXPECT_EQ(ReadShellLinkTarget(LinkPath()), ProgramAsTheShellWantsIt());
 }
 
 TEST_P(ShortcutCommandsTest, RunningAgainReplacesTheLink) {
   boxes_.AnswerNextQuestion(true);
   boxes_.AnswerNextQuestion(true);
   Run(GetParam().command);
-  Run(GetParam().command, "D:\\other copy\\tarvola.exe");
+  const std::string other = root_.Path("other copy.exe");
+  std::ofstream(FileSystemPath(other)) << "MZ";
+  Run(GetParam().command, QtStylePath(other));
   ASSERT_EQ(boxes_.shown().size(), 4u);
   EXPECT_EQ(boxes_.shown()[3], (Shown{Shown::Kind::Notice, Confirmation()}));
-  EXPECT_EQ(ReadShellLinkTarget(LinkPath()), "D:\\other copy\\tarvola.exe");
+  std::string expected = other;
+  std::replace(expected.begin(), expected.end(), '/', '\\');
+  EXPECT_EQ(ReadShellLinkTarget(LinkPath()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ShortcutCommandsTest, testing::ValuesIn(kCommands));
@@ -134,14 +150,14 @@ TEST_F(ShortcutFoldersTest, AFolderThatCannotBeMadeIsReportedAfterYes) {
       "フォルダ \"" + QString::fromStdString(folders_[ShortcutFolder::kPrograms]) +
       "\" を作成できません。"))
       << boxes_.shown()[1].text.toStdString();
-  EXPECT_FALSE(fs::exists(Utf8Path(programs)));
+  EXPECT_FALSE(fs::exists(FileSystemPath(programs)));
 }
 
 TEST_F(ShortcutFoldersTest, AMissingFolderIsMadeAfterYes) {
   const std::string programs = folders_[ShortcutFolder::kPrograms];
   boxes_.AnswerNextQuestion(true);
   Run(Command::Menu);
-  EXPECT_EQ(ReadShellLinkTarget(programs + "\\Tarvola.lnk"), kProgramAsShellWantsIt);
+  EXPECT_EQ(ReadShellLinkTarget(programs + "\\Tarvola.lnk"), ProgramAsTheShellWantsIt());
 }
 
 TEST_F(ShortcutFoldersTest, AnUnknownExecutableIsReportedBeforeAsking) {

@@ -23,9 +23,20 @@ TEST(QtClipboardTest, HoldsExactlyThePlainTextWithItsLineEnds) {
   EXPECT_FALSE(held->hasHtml());
 }
 
+#ifdef _WIN32
+// The command processor, and a command line that ends at once.
+const QString kShell = QStringLiteral("cmd");
+const QString kDoNothing = QStringLiteral("cmd");
+const QStringList kDoNothingArguments = {QStringLiteral("/c"), QStringLiteral("exit")};
+#else
+const QString kShell = QStringLiteral("sh");
+const QString kDoNothing = QStringLiteral("true");
+const QStringList kDoNothingArguments;
+#endif
+
 TEST(QtShellTest, FindsProgramsOnTheSearchPathOnly) {
   QtShell shell;
-  const std::optional<QString> sh = shell.FindProgram(QStringLiteral("sh"));
+  const std::optional<QString> sh = shell.FindProgram(kShell);
   ASSERT_TRUE(sh.has_value());
   EXPECT_TRUE(QFileInfo(*sh).isAbsolute());
   EXPECT_TRUE(QFileInfo(*sh).isExecutable());
@@ -35,7 +46,7 @@ TEST(QtShellTest, FindsProgramsOnTheSearchPathOnly) {
 TEST(QtShellTest, StartingAMissingProgramFails) {
   QtShell shell;
   EXPECT_FALSE(shell.StartDetached(QStringLiteral("no-such-program-tarvola"), {}));
-  EXPECT_TRUE(shell.StartDetached(QStringLiteral("true"), {}));
+  EXPECT_TRUE(shell.StartDetached(kDoNothing, kDoNothingArguments));
 }
 
 }  // namespace

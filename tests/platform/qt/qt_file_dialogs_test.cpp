@@ -6,6 +6,7 @@
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -102,7 +103,8 @@ TEST_F(QtFileDialogsTest, OverwritePromptAsksForExistingFileAndNoReopensTheDialo
 
   EXPECT_EQ(dialogs.Save(request), PathIn("old.dat"));
   const Shown question{Shown::Kind::Question,
-                       PathIn("old.dat") + QStringLiteral(" は既に存在します。\n上書きしますか?")};
+                       QDir::toNativeSeparators(PathIn("old.dat")) +
+                           QStringLiteral(" は既に存在します。\n上書きしますか?")};
   EXPECT_EQ(boxes_.shown(), (std::vector<Shown>{question, question}));
   // The dialog opened again in the folder of the declined file.
   EXPECT_EQ(offeredFolders_, (QStringList{QDir::homePath(), QDir(folder_.path()).absolutePath()}));
@@ -130,7 +132,8 @@ TEST_F(QtFileDialogsTest, CreatePromptAsksForMissingFileOnly) {
   EXPECT_EQ(dialogs.Save(request), PathIn("new.txt"));
   EXPECT_EQ(dialogs.Save(request), PathIn("old.txt"));
   const Shown question{Shown::Kind::Question,
-                       PathIn("new.txt") + QStringLiteral(" は存在しません。\n作成しますか?")};
+                       QDir::toNativeSeparators(PathIn("new.txt")) +
+                           QStringLiteral(" は存在しません。\n作成しますか?")};
   EXPECT_EQ(boxes_.shown(), (std::vector<Shown>{question, question}));
 }
 
