@@ -78,6 +78,8 @@ struct WindowWithFileCommands {
 class FileCommandsTest : public testing::Test {
  protected:
   std::string Folder() const { return folder.Path(""); }
+  // As the settings file writes it.
+  std::string NativeFolder() const { return ToUtf8(QDir::toNativeSeparators(Q(Folder()))); }
 
   TemporaryFolder folder;
   const std::string executable = folder.Path("tarvola");
@@ -276,7 +278,7 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
                                       "片道料金=120", "[USER]", "u=1"}));
   commands.SaveAtClose(false);
   EXPECT_EQ(ReadBytes(settingsPath), FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola",
-                                                "Path=" + Folder(), "Version=V1.8"}));
+                                                "Path=" + NativeFolder(), "Version=V1.8"}));
 
   // With the option on the next start reproduces the window, the option and the inputs.
   const QRect bounds(PrimaryTopLeft() + QPoint(30, 40), QSize(520, 410));
