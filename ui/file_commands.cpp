@@ -105,8 +105,9 @@ bool FileCommands::RestoreAtStartup(const std::string& commandLineFile) {
 }
 
 void FileCommands::SaveAtClose(bool saveState) {
-  // The executable's name and folder and LastFolder are texts of the settings file.
-  const std::string executable = ToUtf8(executablePath_);
+  // The executable's name and folder and LastFolder are texts of the settings file, written with
+  // the system's separators.
+  const std::string executable = ToUtf8(QDir::toNativeSeparators(executablePath_));
   CloseSettings close;
   close.executableName = NameOfPath(executable);
   close.executableFolder = FolderOfPath(executable);

@@ -2,7 +2,7 @@
 # Wine for the end-to-end scenarios, sourced by run_scenario.sh after lib.sh when the program is a
 # Windows program (*.exe). The program's whole folder (the portable release: the .exe, its DLLs,
 # plugins, translations and qt.conf) is copied into a folder whose name has a blank and Japanese
-# characters, and PROGRAM_COPY is a launcher beside it that starts the copy with Wine, in the
+# characters (or the name E2E_PROGRAM_FOLDER), and PROGRAM_COPY is a launcher beside it that starts the copy with Wine, in the
 # prefix E2E_WINEPREFIX (made with its Japanese font by wine_prefix.sh, the fixture
 # e2e.wine_prefix). The process Wine runs keeps the launcher's process id, so the scenarios find
 # its windows as they do a Linux program's.
@@ -25,8 +25,9 @@ e2e_prepare_environment() {
   use_private_home "$WORK"
   # Qt's own platform on Windows; Wine quietly, without its Mono and Gecko installers.
   export QT_QPA_PLATFORM=windows WINEPREFIX=$E2E_WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
-  export WINEDLLOVERRIDES=mscoree,mshtml=
-  PROGRAM_DIR="$WORK/プログラム フォルダ"
+  # Nor does Wine's menu builder turn shortcuts into desktop entries.
+  export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+  PROGRAM_DIR="$WORK/${E2E_PROGRAM_FOLDER:-プログラム フォルダ}"
   cp -R "$(dirname "$PROGRAM")" "$PROGRAM_DIR" || exit 1
   mkdir -p "$WORK/launcher"
   PROGRAM_COPY=$WORK/launcher/tarvola
@@ -52,3 +53,14 @@ windows_path() { winepath -w "$1" 2>/dev/null; }
 
 # Runs a Windows helper program of the tests in the prefix and prints what it writes.
 run_windows_helper() { wine "$@" 2>/dev/null; }
+
+# Wine gives a popup menu the window type of a normal window and keeps the window manager out of
+# it (override-redirect): menus are counted by the latter.
+open_menu_count() {
+  local window count=0
+  for window in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+      count=$((count + 1))
+  done
+  echo "$count"
+}

@@ -79,6 +79,8 @@ struct WindowWithFileCommands {
 class FileCommandsTest : public testing::Test {
  protected:
   std::string Folder() const { return folder.Path(""); }
+  // As the settings file writes it.
+  std::string NativeFolder() const { return ToUtf8(QDir::toNativeSeparators(Q(Folder()))); }
 
   TemporaryFolder folder;
   const std::string executable = folder.Path("tarvola");
@@ -277,7 +279,7 @@ TEST_F(FileCommandsTest, ACloseWithTheOptionOffThenOn) {
                                       "片道料金=120", "[USER]", "u=1"}));
   commands.SaveAtClose(false);
   EXPECT_EQ(ReadBytes(settingsPath),
-            FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola", "Path=" + Folder(),
+            FileBytes({"[USER]", "u=1", "[PROGRAM]", "Name=tarvola", "Path=" + NativeFolder(),
                        "Version=" + std::string(AppVersion)}));
 
   // With the option on the next start reproduces the window, the option and the inputs.

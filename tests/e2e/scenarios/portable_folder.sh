@@ -8,6 +8,7 @@ scenario() {
   printf '[DATA]\r\n片道料金=230\r\n回数=22\r\n' | iconv -f UTF-8 -t CP932 >"$data" ||
     fail "could not write the data file"
 
+  touch "$WORK/started"
   start_program "$PROGRAM_COPY" "$(windows_path "$data")"
   local pid=$STARTED_PID window
   window=$(wait_for_window "$pid" '^経路\.dat - Tarvola$') ||
@@ -24,10 +25,12 @@ scenario() {
   local written line
   written=$(iconv -f CP932 -t UTF-8 "$settings" | tr -d '\r') || fail "no readable settings file"
   printf '%s\n' "$written" >"$ARTIFACTS/settings.txt"
-  for line in "[PROGRAM]" "Name=tarvola" "Version=V1.8"; do
+  local folder
+  folder=$(windows_path "$PROGRAM_DIR") || fail "no Windows path for $PROGRAM_DIR"
+  for line in "[PROGRAM]" "Name=tarvola.exe" "Path=${folder}\\" "Version=V1.8"; do
     grep -qxF -- "$line" <<<"$written" || fail "the settings file lacks \"$line\": $written"
   done
   local appdata
-  appdata=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -path '*/AppData/Roaming/Tarvola')
-  [[ -z $appdata ]] || fail "settings went to $appdata as well"
+  appdata=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Tarvola*' -newer "$WORK/started")
+  [[ -z $appdata ]] || fail "settings went to %APPDATA% as well: $appdata"
 }

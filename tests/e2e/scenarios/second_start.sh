@@ -38,6 +38,8 @@ scenario() {
   process_gone "$first_pid" && fail "the first instance ended"
   [[ $(folder_listing "$PROGRAM_DIR") == "$files_before" ]] ||
     fail "files beside the program changed: $(folder_listing "$PROGRAM_DIR" | tr '\n' ' ')"
+  # The window manager may still be drawing the window's way back (under Wine, for one).
+  wait_for_stable_geometry "$first_window" >/dev/null
   record_window first-window-after "$first_window"
   screenshot first-in-front
 }
