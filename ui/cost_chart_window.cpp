@@ -11,7 +11,6 @@
 #include "ui/window_font.h"
 
 #include <QBuffer>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -125,9 +124,9 @@ void CostChartWindow::ShowInputs(const ComparisonInputs& inputs) {
 
 void CostChartWindow::FollowFont(const QFont& font) {
   setFont(font);
-  // The chart's labels are drawn for text of the designed size on its canvas.
-  view_->SetScale(static_cast<double>(QFontInfo(font).pixelSize()) /
-                  PointsToPixels(kDesignedFontPoints));
+  // The chart's labels are drawn for text of the designed size on its canvas. The main window's
+  // font is asked for in pixels; the size asked for is the scale even where no font matches it.
+  view_->SetScale(static_cast<double>(font.pixelSize()) / PointsToPixels(kDesignedFontPoints));
   if (isVisible()) resize(size().expandedTo(sizeHint()).boundedTo(FreeScreenArea().size()));
 }
 
