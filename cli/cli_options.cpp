@@ -1,6 +1,7 @@
 // Parses the commands of tarvola-cli, refusing figures the form never holds.
 #include "cli/cli_options.h"
 
+#include "cli/help_layout.h"
 #include "core/japanese_holidays.h"
 #include "core/quoted_text.h"
 #include "core/text_reading.h"
@@ -21,15 +22,38 @@ namespace {
 struct CommandName {
   std::string_view name;
   CliCommand command;
+  std::string_view helpOperands;  // what follows the command in the usage lines
+  std::string_view helpText;      // what it does
 };
-constexpr auto kCommands = std::to_array<CommandName>({{"compare", CliCommand::Compare},
-                                                       {"breakeven", CliCommand::BreakEven},
-                                                       {"chart", CliCommand::Chart},
-                                                       {"report", CliCommand::Report},
-                                                       {"csv", CliCommand::Csv},
-                                                       {"batch", CliCommand::Batch},
-                                                       {"holidays", CliCommand::Holidays},
-                                                       {"plan", CliCommand::Plan}});
+constexpr auto kCommands = std::to_array<CommandName>({
+    {"compare", CliCommand::Compare, "[INPUTS | FILE.dat] [--json]",
+     "the five result sentences and the verdict, one per line (an empty line when there is no "
+     "verdict)"},
+    {"breakeven", CliCommand::BreakEven, "[INPUTS | FILE.dat] [--json]",
+     "for every trip count from 1 to 180: where each way is the cheapest and from which trip count "
+     "the pass beats the coupon books, the pass beats ordinary tickets and the coupon books beat "
+     "ordinary tickets"},
+    {"chart", CliCommand::Chart, "[INPUTS | FILE.dat] -o FILE.svg [--max-trips N]",
+     "the costs against trips 1 to N as an SVG picture; without --max-trips N the trip axis ends "
+     "a little after the last break-even point and the entered trip count (all 180 when a pair "
+     "of ways is not decided within them)"},
+    {"batch", CliCommand::Batch, "ROUTES.csv [-o OUT.csv] [--json]",
+     "many routes at once: a CSV list (UTF-8 or CP932) whose header row names the columns with "
+     "the input names below (without \"--\") in any order, plus \"name\" passed through; a "
+     "missing column or an empty cell takes the default. Out: one CSV row (UTF-8, CR LF) per "
+     "route, in the list's order; a refused row carries \"line N: problem\" in \"error\""},
+    {"report", CliCommand::Report, "FILE.dat [--encoding utf-8|cp932] [-o OUT.txt]",
+     "the text report of a data file (UTF-8, or the CP932 bytes of the text file)"},
+    {"csv", CliCommand::Csv, "FILE.dat [-o OUT.csv]", "the CSV worksheet of a data file (CP932)"},
+    {"plan", CliCommand::Plan, "[PLAN-INPUTS] [--json]",
+     "what to buy, and when, for the commute days of a period of up to two years: the cheapest "
+     "mix of paper tickets, an IC card with ride points, coupon books and 1-, 3- and 6-month "
+     "passes from any day, one sentence a line (each purchase on a line of its own), each way "
+     "alone, and from how many commute days a month each pass pays"},
+    {"holidays", CliCommand::Holidays, "YEAR",
+     "the national holidays of Japan in YEAR (2000 to 2099), one a line: the date as YYYY-MM-DD, "
+     "a space and the holiday's name"},
+});
 
 constexpr unsigned Bit(CliCommand command) {
   return 1u << static_cast<unsigned>(command);
@@ -37,31 +61,42 @@ constexpr unsigned Bit(CliCommand command) {
 constexpr unsigned kInputCommands =
     Bit(CliCommand::Compare) | Bit(CliCommand::BreakEven) | Bit(CliCommand::Chart);
 
-enum class OptionKind { Json, Output, Encoding, MaxTrips, Input, PlanInput };
+enum class OptionKind { Help, Version, Json, Output, Encoding, MaxTrips, Input, PlanInput };
 
 struct OptionSpec {
   std::string_view name;
+  std::string_view shortName;  // "" for none
   OptionKind kind;
-  unsigned commands;  // the commands that take it
+  unsigned commands;           // the commands that take it; 0 for --help and --version
+  std::string_view helpValue;  // what its value looks like; "" for an option without one
+  std::string_view helpText;   // what it does
 };
 constexpr auto kOptions = std::to_array<OptionSpec>({
-    {"--json", OptionKind::Json,
+    {"--json", "", OptionKind::Json,
      Bit(CliCommand::Compare) | Bit(CliCommand::BreakEven) | Bit(CliCommand::Batch) |
-         Bit(CliCommand::Plan)},
-    {"--output", OptionKind::Output,
+         Bit(CliCommand::Plan),
+     "", "the result as JSON (keys below)"},
+    {"--output", "-o", OptionKind::Output,
      Bit(CliCommand::Report) | Bit(CliCommand::Csv) | Bit(CliCommand::Chart) |
-         Bit(CliCommand::Batch)},
-    {"--encoding", OptionKind::Encoding, Bit(CliCommand::Report)},
-    {"--max-trips", OptionKind::MaxTrips, Bit(CliCommand::Chart)},
+         Bit(CliCommand::Batch),
+     "FILE", "the file to write (else standard output)"},
+    {"--encoding", "", OptionKind::Encoding, Bit(CliCommand::Report), "utf-8|cp932",
+     "the report's encoding on standard output (utf-8)"},
+    {"--max-trips", "", OptionKind::MaxTrips, Bit(CliCommand::Chart), "N",
+     "the last trip count drawn, 1 to 180"},
+    {"--help", "-h", OptionKind::Help, 0, "", "this text"},
+    {"--version", "", OptionKind::Version, 0, "", "the program's name and version"},
 });
 
-// The options read before any other, and the short spelling of --output.
-constexpr std::array<std::string_view, 2> kHelpOptions = {"--help", "-h"};
-constexpr std::string_view kVersionOption = "--version";
-constexpr std::string_view kShortOutputOption = "-o";
+constexpr bool IsNamed(const OptionSpec& spec, std::string_view name) {
+  return spec.name == name || (!spec.shortName.empty() && spec.shortName == name);
+}
 
-bool IsHelpOption(std::string_view argument) {
-  return std::find(kHelpOptions.begin(), kHelpOptions.end(), argument) != kHelpOptions.end();
+// True when `argument` is a spelling of --help or of --version, whatever else the line holds.
+bool IsOptionOfKind(std::string_view argument, OptionKind kind) {
+  return std::any_of(kOptions.begin(), kOptions.end(), [&](const OptionSpec& spec) {
+    return spec.kind == kind && IsNamed(spec, argument);
+  });
 }
 
 std::string_view CommandNameOf(CliCommand command) {
@@ -74,15 +109,17 @@ std::string_view CommandNameOf(CliCommand command) {
 // The option called `name` for `command`: the plan's inputs and the comparison's share some names
 // (--tickets-per-book, --fares-per-book, --book-price).
 std::optional<OptionSpec> FindOption(std::string_view name, CliCommand command) {
-  if (name == kShortOutputOption) name = "--output";
   for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return spec;
+    if (IsNamed(spec, name)) return spec;
   }
   if (!name.starts_with("--")) return std::nullopt;
   const std::string_view input = name.substr(2);
-  const OptionSpec planInput{name, OptionKind::PlanInput, Bit(CliCommand::Plan)};
+  // The inputs' lines in the help come from their own tables.
+  const OptionSpec planInput{name, "", OptionKind::PlanInput, Bit(CliCommand::Plan), "", ""};
   if (command == CliCommand::Plan && IsPlanInputName(input)) return planInput;
-  if (IsRouteInputName(input)) return OptionSpec{name, OptionKind::Input, kInputCommands};
+  if (IsRouteInputName(input)) {
+    return OptionSpec{name, "", OptionKind::Input, kInputCommands, "", ""};
+  }
   if (IsPlanInputName(input)) return planInput;
   return std::nullopt;
 }
@@ -123,6 +160,8 @@ std::optional<Refusal> ApplyOption(const OptionSpec& spec, const std::string& va
       if (refusal) refusal->message.insert(0, "--");
       return refusal;
     }
+    case OptionKind::Help:
+    case OptionKind::Version:
     case OptionKind::Json:
       break;
   }
@@ -179,8 +218,8 @@ std::optional<Refusal> CheckCombination(const CliRequest& request) {
 bool AsksForHelpOrVersion(const std::vector<std::string>& arguments, CliRequest& request) {
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    if (IsHelpOption(argument)) request.help = true;
-    if (argument == kVersionOption) request.version = true;
+    if (IsOptionOfKind(argument, OptionKind::Help)) request.help = true;
+    if (IsOptionOfKind(argument, OptionKind::Version)) request.version = true;
   }
   if (request.help) request.version = false;
   return request.help || request.version;
@@ -196,9 +235,11 @@ std::optional<Refusal> ReadOption(const std::vector<std::string>& arguments, std
   const std::optional<std::string> inlineValue =
       equals == std::string::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
 
-  if (IsHelpOption(name) || name == kVersionOption) return Refusal{name + " takes no value"};
   const std::optional<OptionSpec> spec = FindOption(name, request.command);
   if (!spec) return Refusal{"unknown option " + Quoted(name)};
+  if (spec->kind == OptionKind::Help || spec->kind == OptionKind::Version) {
+    return Refusal{name + " takes no value"};
+  }
   if ((spec->commands & Bit(request.command)) == 0) {
     return Refusal{std::string(CommandNameOf(request.command)) + " does not take " + name};
   }
@@ -221,10 +262,11 @@ std::vector<std::string> CliCommandNames() {
 }
 
 std::vector<std::string> CliOptionNames() {
-  std::vector<std::string> names(kHelpOptions.begin(), kHelpOptions.end());
-  names.emplace_back(kVersionOption);
-  names.emplace_back(kShortOutputOption);
-  for (const OptionSpec& spec : kOptions) names.emplace_back(spec.name);
+  std::vector<std::string> names;
+  for (const OptionSpec& spec : kOptions) {
+    names.emplace_back(spec.name);
+    if (!spec.shortName.empty()) names.emplace_back(spec.shortName);
+  }
   for (std::string_view input : kRouteInputNames) names.push_back("--" + std::string(input));
   for (std::string_view input : kPlanInputNames) {
     if (!IsRouteInputName(input)) names.push_back("--" + std::string(input));
@@ -232,76 +274,69 @@ std::vector<std::string> CliOptionNames() {
   return names;
 }
 
-const char* CliUsage() {
-  return R"(Usage: tarvola-cli compare   [INPUTS | FILE.dat] [--json]
-       tarvola-cli breakeven [INPUTS | FILE.dat] [--json]
-       tarvola-cli chart     [INPUTS | FILE.dat] -o FILE.svg [--max-trips N]
-       tarvola-cli batch     ROUTES.csv [-o OUT.csv] [--json]
-       tarvola-cli report    FILE.dat [--encoding utf-8|cp932] [-o OUT.txt]
-       tarvola-cli csv       FILE.dat [-o OUT.csv]
-       tarvola-cli plan      [PLAN-INPUTS] [--json]
-       tarvola-cli holidays  YEAR
-       tarvola-cli --help | --version
+std::string CliUsage() {
+  std::string help;
+  constexpr std::size_t kCommandWidth =
+      std::max_element(kCommands.begin(), kCommands.end(), [](const auto& a, const auto& b) {
+        return a.name.size() < b.name.size();
+      })->name.size();
+  for (const CommandName& entry : kCommands) {
+    help += &entry == kCommands.data() ? "Usage: " : "       ";
+    help += "tarvola-cli ";
+    help += entry.name;
+    help.append(kCommandWidth + 1 - entry.name.size(), ' ');
+    help += entry.helpOperands;
+    help += '\n';
+  }
+  help += "       tarvola-cli --help | --version\n\n";
+  for (const CommandName& entry : kCommands) {
+    AppendHelpEntry(help, entry.name, kCommandWidth + 2, entry.helpText);
+  }
 
-compare    the five result sentences and the verdict, one per line (an empty line when there
-           is no verdict)
-breakeven  for every trip count from 1 to 180: where each way is the cheapest and from which
-           trip count the pass beats the coupon books, the pass beats ordinary tickets and the
-           coupon books beat ordinary tickets
-chart      the costs against trips 1 to N as an SVG picture; without --max-trips N the trip
-           axis ends a little after the last break-even point and the entered trip count
-           (all 180 when a pair of ways is not decided within them)
-batch      many routes at once: a CSV list (UTF-8 or CP932) whose header row names the columns
-           with the input names below (without "--") in any order, plus "name" passed through;
-           a missing column or an empty cell takes the default. Out: one CSV row (UTF-8, CR LF)
-           per route, in the list's order; a refused row carries "line N: problem" in "error"
-report     the text report of a data file (UTF-8, or the CP932 bytes of the text file)
-csv        the CSV worksheet of a data file (CP932)
-plan       what to buy, and when, for the commute days of a period of up to two years: the
-           cheapest mix of paper tickets, an IC card with ride points, coupon books and 1-, 3-
-           and 6-month passes from any day, one sentence a line (each purchase on a line of its
-           own), each way alone, and from how many commute days a month each pass pays
-holidays   the national holidays of Japan in YEAR (2000 to 2099), one a line: the date as
-           YYYY-MM-DD, a space and the holiday's name
+  constexpr std::size_t kTextColumn = 30;
+  help += "\nOPTIONS\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string term = "  ";
+    if (!spec.shortName.empty()) term += std::string(spec.shortName) + ", ";
+    term += spec.name;
+    if (!spec.helpValue.empty()) term += " " + std::string(spec.helpValue);
+    std::string text;
+    for (const CommandName& entry : kCommands) {
+      if ((spec.commands & Bit(entry.command)) == 0) continue;
+      text += (text.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    if (!text.empty()) text += ": ";
+    AppendHelpEntry(help, term, kTextColumn, text + std::string(spec.helpText));
+  }
 
-INPUTS (defaults are the window's start values). These, and the cells of a batch list, are taken
-as the window would take them from a data file, one control after the other with the window's
-rules (fares per book above tickets per book, for one, come down to the tickets); --json shows
-the inputs so taken.
-  --fare TEXT                 one-way fare in yen (empty)
-  --trip-kind KIND            one-way, round-trip (default), none; also 片道, 往復, 0, 1
-  --trips N                   number of trips, 1 to 180 (10)
-  --mode fares|amount         coupon book priced in fares or as an amount (fares)
-  --fares-per-book N          fares paid for one book, 1 to 100 (10)
-  --tickets-per-book N        tickets in one book, 1 to 100 (11)
-  --book-price TEXT           price of one book in yen, amount mode (empty)
-  --pass TEXT                 commuter pass price in yen (empty)
-PLAN-INPUTS (plan only). Dates are YYYY-MM-DD from 2000-01-01 to 2099-12-31; an empty price
-means that way is not sold, and something must be.
-  --first DATE                first day (the 1st of next month)
-  --last DATE                 last day, at most 731 days from the first (six months on)
-  --weekdays mon,tue,...      commute weekdays of mon tue wed thu fri sat sun (mon to fri)
-  --holidays on|off           on: national holidays are days off; off: days like others (on)
-  --off DATE,...              days off, whatever their weekday (none)
-  --extra DATE,...            commute days, whatever the rules say (none)
-  --rides-per-day N           rides a commute day, 1 to 4 (2)
-  --ic-fare YEN               IC card fare, 1 to 999999 (none)
-  --points K:A:B              the K-th IC ride of a calendar month returns A % of the IC fare as
-                              points, every later one B %, each rounded down (none); K 1 to 99,
-                              A and B 0 to 100: 10:100:10, 10:0:15
-  --ticket-fare YEN           paper ticket fare, 1 to 999999 (none)
-  --tickets-per-book N        coupon books of N tickets, 1 to 99 (none), priced by
-  --fares-per-book N            N ticket fares (no more than its tickets), or
-  --book-price YEN              an amount, 1 to 99999999
-  --book-months N             a book's validity in months, 0 (no end) to 12 (3)
-  --pass-1m YEN               1-month pass price, 1 to 99999999 (none)
-  --pass-3m YEN               3-month pass price (none)
-  --pass-6m YEN               6-month pass price (none)
+  help += '\n';
+  AppendHelpEntry(help, "", 0,
+                  "INPUTS (defaults are the window's start values). These, and the cells of a "
+                  "batch list, are taken as the window would take them from a data file, one "
+                  "control after the other with the window's rules (fares per book above tickets "
+                  "per book, for one, come down to the tickets); --json shows the inputs so "
+                  "taken.");
+  for (const ComparisonInputRow& row : kComparisonInputRows) {
+    const std::string_view start = row.startText.empty() ? "empty" : row.startText;
+    AppendHelpEntry(help, "  --" + std::string(row.routeName) + " " + std::string(row.helpValue),
+                    kTextColumn, std::string(row.helpText) + " (" + std::string(start) + ")");
+  }
+  AppendHelpEntry(help, "", 0,
+                  "PLAN-INPUTS (plan only). Dates are YYYY-MM-DD from 2000-01-01 to 2099-12-31; "
+                  "an empty price means that way is not sold, and something must be.");
+  for (const PlanInputRow& row : kPlanInputRows) {
+    AppendHelpEntry(help, "  --" + std::string(row.name) + " " + std::string(row.helpValue),
+                    kTextColumn,
+                    std::string(row.helpText) + " (" + std::string(row.helpDefault) + ")");
+  }
 
-Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cli compare -- -x.dat).
--o FILE is short for --output FILE, and -h for --help.
-
---json keys (lower camel case, stable):
+  help += '\n';
+  AppendHelpEntry(help, "", 0,
+                  "Options take \"--name value\" or \"--name=value\"; \"--\" ends the options, "
+                  "so that a file named like an option can follow:");
+  help += "  tarvola-cli compare -- -x.dat\n";
+  help += '\n';
+  help += R"(--json keys (lower camel case, stable):
   compare:   inputs {fareText, tripKindIndex, tripCount, faresMode, faresPerBook,
              ticketsPerBook, bookPriceText, passPriceText}, fareYen, rideCount, ticketTotal,
              couponTotal, bookPrice, bookCount, bookTickets, remainingRides, booksCost,
@@ -321,10 +356,12 @@ Options take "--name value" or "--name=value"; "--" ends the options (tarvola-cl
              commuteDays, rides, passRides, icRides, ticketRides, couponRides, icPoints,
              couponBooks, paid}]}, ways {ticket, ic, coupon, pass1, pass3, pass6: totals},
              breakEven {pass1, pass3, pass6: commute days a month}; null for what is not sold,
-             a validity without end, or a pass that never pays
-
-Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command line.
-)";
+             a validity without end, or a pass that never pays)";
+  help += "\n\n";
+  AppendHelpEntry(help, "", 0,
+                  "Exit status: 0 done, 1 a file could not be read or written, 2 a wrong command "
+                  "line.");
+  return help;
 }
 
 std::string CliVersionLine() {

@@ -53,8 +53,8 @@ std::optional<Refusal> CompletePlanInputs(CliRequest& request, const CivilDate& 
 std::vector<std::string> CliCommandNames();
 std::vector<std::string> CliOptionNames();
 
-// The --help text: commands, options and the --json keys.
-const char* CliUsage();
+// The --help text, laid out from the tables of commands, options and inputs, and the --json keys.
+std::string CliUsage();
 
 // The --version line.
 std::string CliVersionLine();

@@ -1,6 +1,7 @@
 // The comparison's eight inputs in one table: the control that holds each, its names in the data
 // files, in route lists (and so the companion's options) and in the companion's JSON, how much
-// typing its edit takes and what it shows at start. A new input is a row here.
+// typing its edit takes, its start value and its lines in the companion's help. A new input is a
+// row here.
 #pragma once
 
 #include "core/comparison.h"
@@ -31,22 +32,29 @@ struct ComparisonInputRow {
   std::string_view routeName;  // its column in a route list; with "--" before it, the option
   std::string_view jsonKey;    // its key among the inputs of the companion's JSON
   int typingLimit;             // characters its edit takes by typing; 0 without an edit
-  std::string_view startText;  // what its edit shows at start; "" without an edit
+  std::string_view startText;  // its start value as a route list spells it ("" for an empty edit)
+  std::string_view helpValue;  // in the companion's help: what the value looks like
+  std::string_view helpText;   // in the companion's help: what it is and the values it takes
 };
 
 // In the order data files are read and written, and the JSON and route lists list them.
 inline constexpr ComparisonInputRow kComparisonInputRows[] = {
-    {ComparisonInput::Fare, EditId::LabeledEdit1, "片道料金", "fare", "fareText", 6, ""},
-    {ComparisonInput::TripKind, std::nullopt, "行程区分", "trip-kind", "tripKindIndex", 0, ""},
-    {ComparisonInput::Trips, EditId::LabeledEdit2, "回数", "trips", "tripCount", 3, "10"},
-    {ComparisonInput::Mode, std::nullopt, "回数券区分", "mode", "faresMode", 0, ""},
+    {ComparisonInput::Fare, EditId::LabeledEdit1, "片道料金", "fare", "fareText", 6, "", "TEXT",
+     "one-way fare in yen"},
+    {ComparisonInput::TripKind, std::nullopt, "行程区分", "trip-kind", "tripKindIndex", 0,
+     "round-trip", "KIND", "one-way, round-trip, none; also 片道, 往復, 0, 1"},
+    {ComparisonInput::Trips, EditId::LabeledEdit2, "回数", "trips", "tripCount", 3, "10", "N",
+     "number of trips, 1 to 180"},
+    {ComparisonInput::Mode, std::nullopt, "回数券区分", "mode", "faresMode", 0, "fares",
+     "fares|amount", "coupon book priced in fares or as an amount"},
     {ComparisonInput::FaresPerBook, EditId::LabeledEdit3, "回数券金額換算", "fares-per-book",
-     "faresPerBook", 3, "10"},
+     "faresPerBook", 3, "10", "N", "fares paid for one book, 1 to 100"},
     {ComparisonInput::TicketsPerBook, EditId::LabeledEdit4, "回数券枚数換算", "tickets-per-book",
-     "ticketsPerBook", 3, "11"},
+     "ticketsPerBook", 3, "11", "N", "tickets in one book, 1 to 100"},
     {ComparisonInput::BookPrice, EditId::LabeledEdit6, "回数券金額", "book-price", "bookPriceText",
-     5, ""},
-    {ComparisonInput::Pass, EditId::LabeledEdit5, "定期券金額", "pass", "passPriceText", 7, ""},
+     5, "", "TEXT", "price of one book in yen, amount mode"},
+    {ComparisonInput::Pass, EditId::LabeledEdit5, "定期券金額", "pass", "passPriceText", 7, "",
+     "TEXT", "commuter pass price in yen"},
 };
 inline constexpr std::size_t kComparisonInputCount = std::size(kComparisonInputRows);
 

@@ -11,6 +11,7 @@
 #include "platform/system/failure.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,12 +41,46 @@ struct PlanInputs {
   std::optional<std::int64_t> pass6Months;
 };
 
-inline constexpr std::array<std::string_view, 17> kPlanInputNames = {
-    "first",      "last",        "weekdays",         "holidays",
-    "off",        "extra",       "rides-per-day",    "ic-fare",
-    "points",     "ticket-fare", "tickets-per-book", "fares-per-book",
-    "book-price", "book-months", "pass-1m",          "pass-3m",
-    "pass-6m"};
+// One input of the plan: its name, and its lines in the companion's help.
+struct PlanInputRow {
+  std::string_view name;         // with "--" before it, the companion's option
+  std::string_view helpValue;    // what the value looks like
+  std::string_view helpText;     // what it is and the values it takes
+  std::string_view helpDefault;  // what it is when not given ("none": that way is not sold)
+};
+
+// In the order the plan window, the settings file and the companion's help list them.
+inline constexpr auto kPlanInputRows = std::to_array<PlanInputRow>({
+    {"first", "DATE", "first day", "the 1st of next month"},
+    {"last", "DATE", "last day, at most 731 days from the first", "six months on"},
+    {"weekdays", "mon,tue,...", "commute weekdays of mon tue wed thu fri sat sun",
+     "mon,tue,wed,thu,fri"},
+    {"holidays", "on|off", "on: national holidays are days off; off: days like others", "on"},
+    {"off", "DATE,...", "days off, whatever their weekday", "none"},
+    {"extra", "DATE,...", "commute days, whatever the rules say", "none"},
+    {"rides-per-day", "N", "rides a commute day, 1 to 4", "2"},
+    {"ic-fare", "YEN", "IC card fare, 1 to 999999", "none"},
+    {"points", "K:A:B",
+     "the K-th IC ride of a calendar month returns A % of the IC fare as points, every later one "
+     "B %, each rounded down; K 1 to 99, A and B 0 to 100: 10:100:10, 10:0:15",
+     "none"},
+    {"ticket-fare", "YEN", "paper ticket fare, 1 to 999999", "none"},
+    {"tickets-per-book", "N",
+     "coupon books of N tickets, 1 to 99, priced by --fares-per-book or --book-price", "none"},
+    {"fares-per-book", "N", "a coupon book's price in ticket fares, no more than its tickets",
+     "none"},
+    {"book-price", "YEN", "a coupon book's price, 1 to 99999999", "none"},
+    {"book-months", "N", "a book's validity in months, 0 (no end) to 12", "3"},
+    {"pass-1m", "YEN", "1-month pass price, 1 to 99999999", "none"},
+    {"pass-3m", "YEN", "3-month pass price, 1 to 99999999", "none"},
+    {"pass-6m", "YEN", "6-month pass price, 1 to 99999999", "none"},
+});
+
+inline constexpr auto kPlanInputNames = [] {
+  std::array<std::string_view, kPlanInputRows.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kPlanInputRows[i].name;
+  return names;
+}();
 
 bool IsPlanInputName(std::string_view name);
 

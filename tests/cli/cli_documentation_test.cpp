@@ -5,6 +5,7 @@
 #include "cli/cli_options.h"
 #include "core/break_even.h"
 #include "core/commute_plan.h"
+#include "files/route_inputs.h"
 #include "model/plan_inputs.h"
 #include "output/route_batch.h"
 
@@ -124,6 +125,39 @@ TEST(CliDocumentationTest, HelpNamesEveryKeyTheJsonWritersEmit) {
   for (const char* nested : {"ticketsPerBook", "cheapest", "error", "afterPercent", "validUntil",
                              "couponBooks", "pass6"}) {
     EXPECT_TRUE(seen.count(nested)) << nested << " was not emitted by the samples";
+  }
+}
+
+// The defaults --help gives are what an input is when not given: each comparison input set to its
+// start text comes back to the start values, and each plan input but the dates shows its help
+// default.
+TEST(CliDocumentationTest, HelpDefaultsAreTheValuesOfAnInputNotGiven) {
+  const ComparisonInputs start;
+  ComparisonInputs inputs;
+  inputs.fareText = "230";
+  inputs.tripKind = TripKind::OneWay;
+  inputs.tripCount = 3;
+  inputs.faresMode = false;
+  inputs.faresPerBook = 5;
+  inputs.ticketsPerBook = 6;
+  inputs.bookPriceText = "2000";
+  inputs.passPriceText = "9430";
+  for (const ComparisonInputRow& row : kComparisonInputRows) {
+    EXPECT_FALSE(SetRouteInput(row.routeName, row.startText, inputs)) << row.routeName;
+  }
+  EXPECT_EQ(inputs.fareText, start.fareText);
+  EXPECT_EQ(inputs.tripKind, start.tripKind);
+  EXPECT_EQ(inputs.tripCount, start.tripCount);
+  EXPECT_EQ(inputs.faresMode, start.faresMode);
+  EXPECT_EQ(inputs.faresPerBook, start.faresPerBook);
+  EXPECT_EQ(inputs.ticketsPerBook, start.ticketsPerBook);
+  EXPECT_EQ(inputs.bookPriceText, start.bookPriceText);
+  EXPECT_EQ(inputs.passPriceText, start.passPriceText);
+
+  for (const PlanInputRow& row : kPlanInputRows) {
+    if (row.name == "first" || row.name == "last") continue;  // from the day it runs
+    const std::string text = PlanInputText(row.name, PlanInputs{});
+    EXPECT_EQ(row.helpDefault, text.empty() ? "none" : text) << row.name;
   }
 }
 
