@@ -1,4 +1,5 @@
-// Parses the commands of tarvola-cli, refusing figures the form never holds.
+// Parses the commands of tarvola-cli, refusing figures the form never holds, and lays out its
+// --help from the same tables.
 #include "cli/cli_options.h"
 
 #include "cli/help_layout.h"
