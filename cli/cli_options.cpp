@@ -93,7 +93,7 @@ constexpr bool IsNamed(const OptionSpec& spec, std::string_view name) {
   return spec.name == name || (!spec.shortName.empty() && spec.shortName == name);
 }
 
-// True when `argument` is a spelling of --help or of --version, whatever else the line holds.
+// True when `argument` spells an option of `kind`, long or short.
 bool IsOptionOfKind(std::string_view argument, OptionKind kind) {
   return std::any_of(kOptions.begin(), kOptions.end(), [&](const OptionSpec& spec) {
     return spec.kind == kind && IsNamed(spec, argument);
@@ -317,18 +317,21 @@ std::string CliUsage() {
                   "control after the other with the window's rules (fares per book above tickets "
                   "per book, for one, come down to the tickets); --json shows the inputs so "
                   "taken.");
+  // An input's line: "--name VALUE", then what it is and, in brackets, its default.
+  const auto appendInput = [&help](std::string_view name, std::string_view value,
+                                   std::string_view text, std::string_view start) {
+    AppendHelpEntry(help, "  --" + std::string(name) + " " + std::string(value), kTextColumn,
+                    std::string(text) + " (" + std::string(start) + ")");
+  };
   for (const ComparisonInputRow& row : kComparisonInputRows) {
-    const std::string_view start = row.startText.empty() ? "empty" : row.startText;
-    AppendHelpEntry(help, "  --" + std::string(row.routeName) + " " + std::string(row.helpValue),
-                    kTextColumn, std::string(row.helpText) + " (" + std::string(start) + ")");
+    appendInput(row.routeName, row.helpValue, row.helpText,
+                row.startText.empty() ? "empty" : row.startText);
   }
   AppendHelpEntry(help, "", 0,
                   "PLAN-INPUTS (plan only). Dates are YYYY-MM-DD from 2000-01-01 to 2099-12-31; "
                   "an empty price means that way is not sold, and something must be.");
   for (const PlanInputRow& row : kPlanInputRows) {
-    AppendHelpEntry(help, "  --" + std::string(row.name) + " " + std::string(row.helpValue),
-                    kTextColumn,
-                    std::string(row.helpText) + " (" + std::string(row.helpDefault) + ")");
+    appendInput(row.name, row.helpValue, row.helpText, row.helpDefault);
   }
 
   help += '\n';
