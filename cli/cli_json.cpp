@@ -104,11 +104,11 @@ std::string MonthJson(const PlanMonth& month) {
 constexpr std::array<std::string_view, 6> kPlanWayKeys = {"ticket", "ic",    "coupon",
                                                           "pass1",  "pass3", "pass6"};
 
-std::string WaysJson(unsigned ways) {
+std::string WaysJson(PaymentKinds ways) {
   JsonArrayWriter names;
-  if ((ways & kTicketsWay) != 0) names.Add("tickets");
-  if ((ways & kCouponsWay) != 0) names.Add("coupons");
-  if ((ways & kPassWay) != 0) names.Add("pass");
+  if (ways.Contains(PaymentKind::Ticket)) names.Add("tickets");
+  if (ways.Contains(PaymentKind::CouponBook)) names.Add("coupons");
+  if (ways.Contains(PaymentKind::Pass)) names.Add("pass");
   return names.Finish();
 }
 

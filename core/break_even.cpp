@@ -6,20 +6,20 @@
 namespace tarvola {
 namespace {
 
-unsigned CheapestWays(const TripCosts& costs, bool hasPass, double passPrice) {
+PaymentKinds CheapestWays(const TripCosts& costs, bool hasPass, double passPrice) {
   double lowest = std::min(costs.tickets, costs.coupons);
   if (hasPass) lowest = std::min(lowest, passPrice);
-  unsigned ways = 0;
-  if (costs.tickets == lowest) ways |= kTicketsWay;
-  if (costs.coupons == lowest) ways |= kCouponsWay;
-  if (hasPass && passPrice == lowest) ways |= kPassWay;
+  PaymentKinds ways;
+  if (costs.tickets == lowest) ways.Add(PaymentKind::Ticket);
+  if (costs.coupons == lowest) ways.Add(PaymentKind::CouponBook);
+  if (hasPass && passPrice == lowest) ways.Add(PaymentKind::Pass);
   return ways;
 }
 
 std::vector<CheapestRange> CheapestRanges(const BreakEven& b) {
   std::vector<CheapestRange> ranges;
   for (const TripCosts& costs : b.costs) {
-    const unsigned ways = CheapestWays(costs, b.hasPass, b.passPrice);
+    const PaymentKinds ways = CheapestWays(costs, b.hasPass, b.passPrice);
     if (!ranges.empty() && ranges.back().ways == ways) {
       ranges.back().to = costs.trips;
     } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/comparison.h"
+#include "core/ways_of_paying.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,12 +12,11 @@
 
 namespace tarvola {
 
-// A set of ways of paying, as bits.
-enum PaymentWay : unsigned {
-  kTicketsWay = 1,  // an ordinary ticket for every ride
-  kCouponsWay = 2,  // coupon books, with the remaining rides at the ordinary fare
-  kPassWay = 4,     // the commuter pass
-};
+// The comparison's ways of paying, in the order its sentences, chart and JSON list them: an
+// ordinary ticket for every ride, coupon books with the remaining rides at the ordinary fare, and
+// the commuter pass. They are kinds of the ways the commute plan lists (core/ways_of_paying.h).
+inline constexpr PaymentKind kComparisonWays[] = {PaymentKind::Ticket, PaymentKind::CouponBook,
+                                                  PaymentKind::Pass};
 
 // The totals for one trip count, in the window's unit (one-way or round trips).
 struct TripCosts {
@@ -29,7 +29,7 @@ struct TripCosts {
 struct CheapestRange {
   int from = 0;
   int to = 0;
-  unsigned ways = 0;  // PaymentWay bits
+  PaymentKinds ways;
 };
 
 struct BreakEven {

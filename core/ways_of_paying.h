@@ -3,7 +3,9 @@
 // list; a new kind of pass is one more entry, not one more field.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,23 @@ enum class PaymentKind : std::uint8_t {
   IcCard,      // each ride at the IC fare, less the points it earns
   CouponBook,  // a book of tickets bought at once, valid for some months
   Pass,        // every ride for some months from its start day
+};
+
+// A set of kinds of payment, such as the ways that tie for the cheapest in the comparison.
+class PaymentKinds {
+ public:
+  constexpr PaymentKinds() = default;
+  constexpr PaymentKinds(std::initializer_list<PaymentKind> kinds) {
+    for (const PaymentKind kind : kinds) Add(kind);
+  }
+  constexpr void Add(PaymentKind kind) { bits_ |= Bit(kind); }
+  constexpr bool Contains(PaymentKind kind) const { return (bits_ & Bit(kind)) != 0; }
+  constexpr int Size() const { return std::popcount(bits_); }
+  friend constexpr bool operator==(PaymentKinds, PaymentKinds) = default;
+
+ private:
+  static constexpr unsigned Bit(PaymentKind kind) { return 1U << static_cast<unsigned>(kind); }
+  unsigned bits_ = 0;
 };
 
 // The points an IC card gives back: the `fromRide`-th IC ride of a calendar month returns

@@ -27,8 +27,8 @@ std::string RangeSentence(TripKind tripKind, const CheapestRange& range) {
     sentence += "は、";
   }
   std::vector<std::string_view> names;
-  for (const PaymentWay way : {kTicketsWay, kCouponsWay, kPassWay}) {
-    if ((range.ways & way) != 0) names.push_back(PaymentWayName(way));
+  for (const PaymentKind way : kComparisonWays) {
+    if (range.ways.Contains(way)) names.push_back(PaymentWayName(way));
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) sentence += names.size() == 2 ? "と" : "、";
@@ -39,7 +39,7 @@ std::string RangeSentence(TripKind tripKind, const CheapestRange& range) {
   return sentence;
 }
 
-std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dearer,
+std::string BeatsSentence(TripKind tripKind, PaymentKind cheaper, PaymentKind dearer,
                           std::optional<int> from) {
   std::string sentence;
   if (from) {
@@ -62,14 +62,16 @@ std::string BeatsSentence(TripKind tripKind, PaymentWay cheaper, PaymentWay dear
 
 }  // namespace
 
-std::string_view PaymentWayName(PaymentWay way) {
+std::string_view PaymentWayName(PaymentKind way) {
   switch (way) {
-    case kTicketsWay:
+    case PaymentKind::Ticket:
       return "毎回の切符";
-    case kCouponsWay:
+    case PaymentKind::CouponBook:
       return "回数券";
-    case kPassWay:
+    case PaymentKind::Pass:
       return "定期券";
+    case PaymentKind::IcCard:
+      break;  // not one of the comparison's ways
   }
   return {};
 }
@@ -84,11 +86,13 @@ std::vector<std::string> BreakEvenSentences(const BreakEven& b) {
     sentences.push_back(RangeSentence(b.tripKind, range));
   }
   if (b.hasPass) {
-    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kCouponsWay, b.passBeatsCouponsFrom));
-    sentences.push_back(BeatsSentence(b.tripKind, kPassWay, kTicketsWay, b.passBeatsTicketsFrom));
+    sentences.push_back(BeatsSentence(b.tripKind, PaymentKind::Pass, PaymentKind::CouponBook,
+                                      b.passBeatsCouponsFrom));
+    sentences.push_back(
+        BeatsSentence(b.tripKind, PaymentKind::Pass, PaymentKind::Ticket, b.passBeatsTicketsFrom));
   }
-  sentences.push_back(
-      BeatsSentence(b.tripKind, kCouponsWay, kTicketsWay, b.couponsBeatTicketsFrom));
+  sentences.push_back(BeatsSentence(b.tripKind, PaymentKind::CouponBook, PaymentKind::Ticket,
+                                    b.couponsBeatTicketsFrom));
   return sentences;
 }
 

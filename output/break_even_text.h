@@ -17,6 +17,6 @@ std::vector<std::string> BreakEvenSentences(const BreakEven& breakEven);
 
 // The name of one way of paying, as the sentences and the chart write it: "毎回の切符",
 // "回数券" or "定期券".
-std::string_view PaymentWayName(PaymentWay way);
+std::string_view PaymentWayName(PaymentKind way);
 
 }  // namespace tarvola

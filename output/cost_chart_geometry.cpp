@@ -186,9 +186,9 @@ void LayOutTitleAndLegend(CostChartGeometry& chart, bool hasPass) {
     std::string_view name;
     std::string_view colour;
   };
-  std::vector<Entry> entries = {{PaymentWayName(kTicketsWay), kTicketsColour},
-                                {PaymentWayName(kCouponsWay), kCouponsColour}};
-  if (hasPass) entries.push_back({PaymentWayName(kPassWay), kPassColour});
+  std::vector<Entry> entries = {{PaymentWayName(PaymentKind::Ticket), kTicketsColour},
+                                {PaymentWayName(PaymentKind::CouponBook), kCouponsColour}};
+  if (hasPass) entries.push_back({PaymentWayName(PaymentKind::Pass), kPassColour});
   double x = chart.plot.left;
   for (const Entry& entry : entries) {
     chart.legend.push_back(
@@ -239,20 +239,20 @@ std::vector<BreakEvenPoint> BreakEvenPoints(const CostChartGeometry& chart, cons
                                             const YenScale& yen, const TripScale& trips) {
   struct Point {
     std::optional<int> trips;
-    PaymentWay cheaper;
-    PaymentWay dearer;
+    PaymentKind cheaper;
+    PaymentKind dearer;
   };
   const Point points[] = {
-      {b.passBeatsCouponsFrom, kPassWay, kCouponsWay},
-      {b.passBeatsTicketsFrom, kPassWay, kTicketsWay},
-      {b.couponsBeatTicketsFrom, kCouponsWay, kTicketsWay},
+      {b.passBeatsCouponsFrom, PaymentKind::Pass, PaymentKind::CouponBook},
+      {b.passBeatsTicketsFrom, PaymentKind::Pass, PaymentKind::Ticket},
+      {b.couponsBeatTicketsFrom, PaymentKind::CouponBook, PaymentKind::Ticket},
   };
   std::vector<BreakEvenPoint> inside;
   for (const Point& point : points) {
     if (!point.trips || *point.trips > chart.maxTrips) continue;
     const TripCosts& costs = b.costs[static_cast<std::size_t>(*point.trips - 1)];
     // The crossing lies on the cheaper way's line: the pass's, or the coupons'.
-    const double y = point.cheaper == kPassWay ? b.passPrice : costs.coupons;
+    const double y = point.cheaper == PaymentKind::Pass ? b.passPrice : costs.coupons;
     std::string text(PaymentWayName(point.cheaper));
     text += " < ";
     text += PaymentWayName(point.dearer);

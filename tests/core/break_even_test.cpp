@@ -50,26 +50,30 @@ struct BreakEvenCase {
 };
 
 TEST(BreakEvenTest, WorkedExamplesAndRoutesThatCrossAgain) {
-  const unsigned both = kTicketsWay | kCouponsWay;
+  const PaymentKinds both{PaymentKind::Ticket, PaymentKind::CouponBook};
+  const PaymentKinds tickets{PaymentKind::Ticket};
+  const PaymentKinds coupons{PaymentKind::CouponBook};
+  const PaymentKinds pass{PaymentKind::Pass};
+  const PaymentKinds couponsAndPass{PaymentKind::CouponBook, PaymentKind::Pass};
   const BreakEvenCase cases[] = {
       {"A: round trips, pass 9430",
        Route("230", 1, true, 10, 11, "", "9430"),
        23,
        21,
        6,
-       {{1, 5, both}, {6, 22, kCouponsWay}, {23, 180, kPassWay}}},
+       {{1, 5, both}, {6, 22, coupons}, {23, 180, pass}}},
       {"B: one-way, pass 7000",
        Route("230", 0, true, 10, 11, "", "7000"),
        34,
        31,
        11,
-       {{1, 10, both}, {11, 33, kCouponsWay}, {34, 180, kPassWay}}},
+       {{1, 10, both}, {11, 33, coupons}, {34, 180, pass}}},
       {"C: amount mode, equal at 11",
        Route("200", 1, false, 10, 11, "2000", "4000"),
        12,
        11,
        6,
-       {{1, 5, both}, {6, 10, kCouponsWay}, {11, 11, kCouponsWay | kPassWay}, {12, 180, kPassWay}}},
+       {{1, 5, both}, {6, 10, coupons}, {11, 11, couponsAndPass}, {12, 180, pass}}},
       // Books of 10 for 1000 yen: the coupon total drops below the pass again at 10 to 12 trips,
       // so the pass beats them for good only from 13, not from 8.
       {"sawtooth",
@@ -77,14 +81,14 @@ TEST(BreakEvenTest, WorkedExamplesAndRoutesThatCrossAgain) {
        13,
        8,
        10,
-       {{1, 7, both}, {8, 9, kPassWay}, {10, 12, kCouponsWay}, {13, 180, kPassWay}}},
+       {{1, 7, both}, {8, 9, pass}, {10, 12, coupons}, {13, 180, pass}}},
       // A pass dearer than every total, and books dearer than their fares.
       {"never",
        Route("230", 1, false, 10, 11, "3000", "999999"),
        std::nullopt,
        std::nullopt,
        std::nullopt,
-       {{1, 5, both}, {6, 180, kTicketsWay}}},
+       {{1, 5, both}, {6, 180, tickets}}},
   };
   for (const BreakEvenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +115,7 @@ TEST(BreakEvenTest, WithoutAPassPriceOnlyTicketsAndCouponsCompete) {
   EXPECT_EQ(b.passBeatsTicketsFrom, std::nullopt);
   EXPECT_EQ(b.couponsBeatTicketsFrom, 6);
   ASSERT_EQ(b.cheapest.size(), 2u);
-  EXPECT_EQ(b.cheapest[1].ways, kCouponsWay);
+  EXPECT_EQ(b.cheapest[1].ways, PaymentKinds{PaymentKind::CouponBook});
   EXPECT_EQ(b.cheapest[1].to, 180);
 
   // A pass price of "0" is entered, as for the verdict, and wins from the first trip.
