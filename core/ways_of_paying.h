@@ -3,7 +3,6 @@
 // list; a new kind of pass is one more entry, not one more field.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -28,7 +27,6 @@ class PaymentKinds {
   }
   constexpr void Add(PaymentKind kind) { bits_ |= Bit(kind); }
   constexpr bool Contains(PaymentKind kind) const { return (bits_ & Bit(kind)) != 0; }
-  constexpr int Size() const { return std::popcount(bits_); }
   friend constexpr bool operator==(PaymentKinds, PaymentKinds) = default;
 
  private:
